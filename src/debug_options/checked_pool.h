@@ -1,0 +1,116 @@
+#pragma once
+// The checked storage pool that every allocation of the expression engine
+// comes from. A block is named by a handle (address, slot, generation); the
+// pool keeps one generation word per slot and bumps it when the block is
+// released, so checking a dereference is one load and one compare, and a
+// stale handle can never pass the check even after its memory is reused.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "runtime/named_error.h"
+
+namespace debug_options {
+
+// A dereference through a handle whose block has been released.
+class accessing_deallocated_storage : public runtime::named_error {
+ public:
+  explicit accessing_deallocated_storage(std::string message = {})
+      : named_error("DEBUG_OPTIONS.D_POOL.ACCESSING_DEALLOCATED_STORAGE", std::move(message)) {}
+};
+
+// A release of a block that is not allocated (a double release).
+class freeing_deallocated_storage : public runtime::named_error {
+ public:
+  explicit freeing_deallocated_storage(std::string message = {})
+      : named_error("DEBUG_OPTIONS.D_POOL.FREEING_DEALLOCATED_STORAGE", std::move(message)) {}
+};
+
+// Misuse always raises; the pool also prints a message with the traceback of
+// the offending block.
+struct pool_configuration {
+  int stack_trace_depth = 20;                          // frames kept per allocation
+  std::size_t maximum_logically_freed_memory = 50000000;  // quarantine, in bytes
+  std::size_t minimum_to_free = 0;      // bytes given back at once when the quarantine overflows
+  bool reset_content_on_free = false;   // overwrite released blocks with a pattern
+  bool errors_to_stdout = true;         // where the pool's own messages go (else stderr)
+};
+
+// Live handles have odd generations; a free slot has an even one. Slot 0 is
+// never allocated and keeps generation 0, so the null handle (slot 0,
+// generation 1) fails the check without a separate test on the hot path.
+struct block_handle {
+  void* address = nullptr;
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 1;
+};
+
+class checked_pool {
+ public:
+  constexpr checked_pool() = default;
+  checked_pool(const checked_pool&) = delete;
+  checked_pool& operator=(const checked_pool&) = delete;
+  ~checked_pool();
+
+  void configure(const pool_configuration& configuration);
+  const pool_configuration& configuration() const { return configuration_; }
+
+  // Never returns a null address; records the allocation's traceback.
+  block_handle allocate(std::size_t size, std::size_t alignment);
+  // Releasing the null handle does nothing; a stale handle raises
+  // freeing_deallocated_storage. The memory stays quarantined (not reused)
+  // until more than maximum_logically_freed_memory bytes are held back.
+  void deallocate(const block_handle& block);
+
+  // The dereference check: constant time, no search.
+  void* dereference(const block_handle& block) const {
+    if (generations_[block.slot] != block.generation) [[unlikely]] {
+      report_bad_dereference(block);
+    }
+    return block.address;
+  }
+
+  bool is_allocated(const block_handle& block) const {
+    return block.slot < slot_count_ && generations_[block.slot] == block.generation &&
+           block.address != nullptr;
+  }
+
+  std::size_t allocated_blocks() const { return allocated_blocks_; }
+  std::size_t allocated_bytes() const { return allocated_bytes_; }
+  std::size_t logically_freed_bytes() const { return quarantined_bytes_; }
+
+  // Lists the blocks still allocated (address, size, allocation traceback).
+  void print_report(std::FILE* out) const;
+
+ private:
+  struct slot_record;
+  struct quarantine;
+  struct traceback_table;
+
+  [[noreturn]] void report_bad_dereference(const block_handle& block) const;
+  void grow_slots();
+
+  static const std::uint32_t reserved_generation;
+
+  pool_configuration configuration_{};
+  const std::uint32_t* generations_ = &reserved_generation;  // hot: one word per slot
+  std::uint32_t* owned_generations_ = nullptr;
+  slot_record* slots_ = nullptr;
+  std::uint32_t slot_count_ = 1;
+  std::uint32_t slot_capacity_ = 0;
+  std::uint32_t free_slot_head_ = 0;  // 0: no free slot
+  std::size_t allocated_blocks_ = 0;
+  std::size_t allocated_bytes_ = 0;
+  std::size_t quarantined_bytes_ = 0;
+  quarantine* quarantine_ = nullptr;
+  traceback_table* tracebacks_ = nullptr;
+};
+
+// The program's one pool.
+extern checked_pool d_pool;
+
+// The system's configuration of d_pool, applied once at program start.
+void configure_d_pool();
+
+}  // namespace debug_options
