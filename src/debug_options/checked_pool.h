@@ -63,6 +63,9 @@ class checked_pool {
   // until more than maximum_logically_freed_memory bytes are held back.
   void deallocate(const block_handle& block);
 
+  // Raises freeing_deallocated_storage unless the block is allocated.
+  void check_release(const block_handle& block) const;
+
   // The dereference check: constant time, no search.
   void* dereference(const block_handle& block) const {
     if (generations_[block.slot] != block.generation) [[unlikely]] {

@@ -50,10 +50,10 @@ void release(checked_ref<T>& r) {
   if (r.is_null()) {
     return;
   }
-  T* object = &*r;  // checked: a double release raises here
-  block_handle block = r.handle();
+  const block_handle block = r.handle();
+  d_pool.check_release(block);  // a double release raises before the destructor runs
   r = checked_ref<T>();
-  object->~T();
+  static_cast<T*>(block.address)->~T();
   d_pool.deallocate(block);
 }
 
