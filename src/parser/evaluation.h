@@ -1,0 +1,39 @@
+#pragma once
+// Evaluation, release and deep copy of expression trees.
+
+#include "parser/func_tree.h"
+
+namespace func_lib::f80_parser {
+
+// The value of the tree t. Nothing is cached: every call walks the tree, and a
+// variable reads its storage now.
+inline number get_value(const afunc_tree& t) {
+  if (t.is_null()) {
+    throw invalid_expression();
+  }
+  const func_tree& node = *t;
+  switch (node.kind) {
+    case token_kind::CONST:
+      return node.n;
+    case token_kind::VARIABLE:
+      return *node.an;
+    case token_kind::FUNC:
+    case token_kind::OPERATOR:
+      return node.tree_func(node.childs);
+    default:
+      throw invalid_expression();
+  }
+}
+
+inline number eval_function(const parsed_function& pf) { return get_value(pf.tree); }
+
+// A copy of the text consumed for the expression, indexed as in the input.
+key_based_vectors::vector get_expression(const parsed_function& pf);
+
+// Releases the tree (children first) and returns null.
+afunc_tree del_tree(afunc_tree t);
+
+// A deep copy that shares no node with t; variable and function references are shared.
+afunc_tree copy_tree(const afunc_tree& t);
+
+}  // namespace func_lib::f80_parser

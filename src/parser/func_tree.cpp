@@ -1,0 +1,18 @@
+#include "parser/func_tree.h"
+
+namespace func_lib::f80_parser {
+
+key_based_vectors::vector to_vector(const bounded_text& text) {
+  return key_based_vectors::vector::to_vector(text.chars.data(), text.first,
+                                              static_cast<std::int32_t>(text.chars.size()));
+}
+
+std::string to_string(const key_based_vectors::vector& v) {
+  if (v.get_length() <= 0 || !v.has_storage()) {
+    return {};
+  }
+  const std::vector<key_base> bytes = v.to_array();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace func_lib::f80_parser

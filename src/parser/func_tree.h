@@ -1,0 +1,112 @@
+#pragma once
+// The expression model: one record serves as dictionary entry, as token and
+// as node of an expression tree.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "debug_options/checked_ref.h"
+#include "float_80/f80.h"
+#include "parser/bounded_text.h"
+#include "parser/open_vector.h"
+#include "runtime/named_error.h"
+
+namespace func_lib::f80_parser {
+
+using number = f80;
+
+struct func_tree;
+using afunc_tree = debug_options::checked_ref<func_tree>;  // a tree's nodes are owned by the tree
+using anumber = number*;                                   // program storage read by a variable
+
+namespace key_based_vectors {
+using vector = open_vectors::vector<key_base>;
+}
+namespace func_tree_vectors {
+using vector = open_vectors::vector<afunc_tree>;
+}
+
+// A whole text as a vector of its bytes, indexed like the text.
+key_based_vectors::vector to_vector(const bounded_text& text);
+// The bytes first .. last of a text vector (empty when it has no elements).
+std::string to_string(const key_based_vectors::vector& v);
+
+// The order matters: contexts before OPERATOR accept every infix operator.
+enum class token_kind : std::uint8_t {
+  MIN,
+  EMPTY,
+  CONST,
+  VARIABLE,
+  OPEN_BRACKET,
+  CLOSE_BRACKET,
+  FUNC,
+  DELIMITER,
+  OPERATOR,
+  MAX,
+};
+
+// Evaluates an operator or function node from its unevaluated operands.
+using tree_function = number (*)(const func_tree_vectors::vector& childs);
+
+struct func_tree {
+  key_based_vectors::vector name;
+  key_based_vectors::vector description;
+  token_kind kind = token_kind::MIN;
+  number n = 0.0L;
+  anumber an = nullptr;
+  tree_function tree_func = nullptr;
+  func_tree_vectors::vector childs;  // always empty in dictionary entries and tokens
+  std::int32_t priority = 0;
+  bool can_be_func = false;
+  bool right_associated = false;
+};
+
+// The context in which a part of an expression is parsed.
+struct kp_pair {
+  token_kind kind;
+  std::int32_t priority;
+};
+
+inline kp_pair to_pair(const func_tree& token) { return {token.kind, token.priority}; }
+
+// One parsed expression: the consumed text, with the indices it had in the
+// input, and the tree it owns (null when the expression is empty).
+struct parsed_function {
+  key_based_vectors::vector expression;
+  afunc_tree tree;
+
+  parsed_function() = default;
+  parsed_function(const parsed_function& other);
+  parsed_function(parsed_function&& other) noexcept;
+  parsed_function& operator=(const parsed_function& other);
+  parsed_function& operator=(parsed_function&& other) noexcept;
+  ~parsed_function();
+};
+
+class invalid_expression : public runtime::named_error {
+ public:
+  invalid_expression() : named_error("FUNC_LIB.F80_PARSER.INVALID_EXPRESSION") {}
+};
+
+class bad_brackets : public runtime::named_error {
+ public:
+  bad_brackets() : named_error("FUNC_LIB.F80_PARSER.BAD_BRACKETS") {}
+};
+
+class invalid_argument : public runtime::named_error {
+ public:
+  invalid_argument() : named_error("FUNC_LIB.F80_PARSER.INVALID_ARGUMENT") {}
+};
+
+// Nesting of brackets, calls and prefix operators, and the height of every
+// tree, are limited to max_depth so that parsing, evaluation, copying and
+// release never exhaust the stack; deeper input raises this.
+class nesting_too_deep : public runtime::named_error {
+ public:
+  nesting_too_deep() : named_error("FUNC_LIB.F80_PARSER.NESTING_TOO_DEEP") {}
+};
+
+inline constexpr std::int32_t max_depth = 2000;
+
+}  // namespace func_lib::f80_parser
