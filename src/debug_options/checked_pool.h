@@ -30,11 +30,11 @@ class freeing_deallocated_storage : public runtime::named_error {
 // Misuse always raises; the pool also prints a message with the traceback of
 // the offending block.
 struct pool_configuration {
-  int stack_trace_depth = 20;                          // frames kept per allocation
+  int stack_trace_depth = 20;                             // frames kept per allocation
   std::size_t maximum_logically_freed_memory = 50000000;  // quarantine, in bytes
-  std::size_t minimum_to_free = 0;      // bytes given back at once when the quarantine overflows
-  bool reset_content_on_free = false;   // overwrite released blocks with a pattern
-  bool errors_to_stdout = true;         // where the pool's own messages go (else stderr)
+  std::size_t minimum_to_free = 0;     // bytes given back at once when the quarantine overflows
+  bool reset_content_on_free = false;  // overwrite released blocks with a pattern
+  bool errors_to_stdout = true;        // where the pool's own messages go (else stderr)
 };
 
 // Live handles have odd generations; a free slot has an even one. Slot 0 is
@@ -76,23 +76,36 @@ class checked_pool {
 
   bool is_allocated(const block_handle& block) const {
     return block.slot < slot_count_ && generations_[block.slot] == block.generation &&
-           block.address != nullptr;
+           (block.generation & 1) != 0 && block.address != nullptr;
   }
 
   std::size_t allocated_blocks() const { return allocated_blocks_; }
   std::size_t allocated_bytes() const { return allocated_bytes_; }
   std::size_t logically_freed_bytes() const { return quarantined_bytes_; }
+  // Allocations from the same call stack share one stored traceback.
+  std::size_t distinct_tracebacks() const;
 
   // Lists the blocks still allocated (address, size, allocation traceback).
   void print_report(std::FILE* out) const;
 
  private:
+  struct block_record;
   struct slot_record;
   struct quarantine;
   struct traceback_table;
 
   [[noreturn]] void report_bad_dereference(const block_handle& block) const;
+  [[noreturn]] void report_bad_release(const block_handle& block) const;
+  void print_misuse(const runtime::named_error& error, const block_handle& block) const;
+  const block_record* history_of(const block_handle& block) const;
+
+  void create_bookkeeping();
   void grow_slots();
+  std::uint32_t take_slot();
+  void release_slot(std::uint32_t slot);
+  void quarantine_block(const block_handle& block, const block_record& record);
+  void give_back_overflow();
+  void give_back_everything();
 
   static const std::uint32_t reserved_generation;
 

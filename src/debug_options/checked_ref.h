@@ -22,9 +22,11 @@ class checked_ref {
   T& operator*() const { return *static_cast<T*>(d_pool.dereference(block_)); }
   T* operator->() const { return static_cast<T*>(d_pool.dereference(block_)); }
 
-  // Identity, not content.
+  // Identity, not content. The slot takes part: a stale reference and a new
+  // block at the same reused address may carry the same generation.
   friend bool operator==(const checked_ref& a, const checked_ref& b) {
-    return a.block_.address == b.block_.address && a.block_.generation == b.block_.generation;
+    return a.block_.address == b.block_.address && a.block_.slot == b.block_.slot &&
+           a.block_.generation == b.block_.generation;
   }
 
  private:

@@ -1,0 +1,88 @@
+// The pool's texts: the message printed before a misuse is raised, and the
+// leak listing.
+
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+#include "debug_options/checked_pool.h"
+#include "debug_options/pool_quarantine.h"
+#include "debug_options/pool_records.h"
+#include "debug_options/traceback_table.h"
+
+namespace debug_options {
+namespace {
+
+constexpr const char* frame_indent = "    ";
+
+std::string handle_text(const char* what, const block_handle& block) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s: block %p, slot %" PRIu32 ", generation %" PRIu32, what,
+                block.address, block.slot, block.generation);
+  return text;
+}
+
+}  // namespace
+
+void checked_pool::report_bad_dereference(const block_handle& block) const {
+  if (block.address == nullptr) {
+    const runtime::constraint_error error("access check on a null reference");
+    print_misuse(error, block);
+    throw error;
+  }
+  const accessing_deallocated_storage error(handle_text("access to storage not allocated", block));
+  print_misuse(error, block);
+  throw error;
+}
+
+void checked_pool::report_bad_release(const block_handle& block) const {
+  const freeing_deallocated_storage error(handle_text("release of storage not allocated", block));
+  print_misuse(error, block);
+  throw error;
+}
+
+void checked_pool::print_misuse(const runtime::named_error& error,
+                                const block_handle& block) const {
+  std::FILE* out = configuration_.errors_to_stdout ? stdout : stderr;
+  std::fprintf(out, "checked pool: %s: %s\n", error.full_name(), error.message().c_str());
+  if (const block_record* record = history_of(block)) {
+    std::fprintf(out, "  the block of %zu bytes was allocated at:\n", record->size);
+    tracebacks_->print(out, record->traceback, frame_indent);
+  }
+  std::fflush(out);
+}
+
+// What the pool still knows of the released block a handle names, if anything.
+const checked_pool::block_record* checked_pool::history_of(const block_handle& block) const {
+  if (block.slot == 0 || block.slot >= slot_count_) {
+    return nullptr;
+  }
+  const block_record& last = slots_[block.slot].block;
+  const bool slot_not_reused = generations_[block.slot] == block.generation + 1;
+  if (slot_not_reused && last.address == block.address) {
+    return &last;
+  }
+  const quarantine::entry* held = quarantine_->find(block);
+  return held == nullptr ? nullptr : &held->block;
+}
+
+void checked_pool::print_report(std::FILE* out) const {
+  if (allocated_blocks_ == 0) {
+    std::fprintf(out, "checked pool: no blocks still allocated\n");
+    return;
+  }
+  std::fprintf(out, "checked pool: %zu %s still allocated, %zu bytes\n", allocated_blocks_,
+               allocated_blocks_ == 1 ? "block" : "blocks", allocated_bytes_);
+  for (std::uint32_t slot = 1; slot < slot_count_; ++slot) {
+    if ((generations_[slot] & 1) == 0) {
+      continue;
+    }
+    const block_record& live = slots_[slot].block;
+    const bool traced = !tracebacks_->frames(live.traceback).empty();
+    std::fprintf(out, "  %zu bytes at %p%s\n", live.size, live.address,
+                 traced ? ", allocated at:" : "");
+    tracebacks_->print(out, live.traceback, frame_indent);
+  }
+}
+
+}  // namespace debug_options
