@@ -1,6 +1,7 @@
 #include "debug_options/traceback_table.h"
 
 #include <execinfo.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,8 +10,57 @@
 namespace debug_options {
 namespace {
 
-// capture itself and checked_pool::allocate.
-constexpr int pool_frames = 2;
+// The return address into checked_pool::allocate, which called capture.
+constexpr int pool_frames = 1;
+
+struct stack_range {
+  char* low = nullptr;
+  char* high = nullptr;
+};
+
+stack_range this_thread_stack() {
+  stack_range range;
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) == 0) {
+    void* address = nullptr;
+    std::size_t size = 0;
+    if (pthread_attr_getstack(&attributes, &address, &size) == 0) {
+      range.low = static_cast<char*>(address);
+      range.high = range.low + size;
+    }
+    pthread_attr_destroy(&attributes);
+  }
+  return range;
+}
+
+// Follows the chain of saved frame pointers (the project is built with
+// -fno-omit-frame-pointer): a few loads per frame, where unwinding through
+// the unwind tables costs microseconds per allocation. Every step must stay
+// inside this thread's stack and move towards its base, so a frame without a
+// frame pointer ends the walk instead of leading anywhere.
+[[gnu::always_inline]] inline int walk_frame_pointers(void** out, int max) {
+  static thread_local const stack_range stack = this_thread_stack();
+  auto* frame = static_cast<void**>(__builtin_frame_address(0));
+  int taken = 0;
+  while (taken < max) {
+    const auto* at = reinterpret_cast<char*>(frame);
+    if (at < stack.low || at + 2 * sizeof(void*) > stack.high ||
+        reinterpret_cast<std::uintptr_t>(frame) % alignof(void*) != 0) {
+      break;
+    }
+    void* return_address = frame[1];
+    if (return_address == nullptr) {
+      break;
+    }
+    out[taken++] = return_address;
+    auto* next = static_cast<void**>(frame[0]);
+    if (next <= frame) {
+      break;
+    }
+    frame = next;
+  }
+  return taken;
+}
 
 std::size_t hash_of(std::span<void* const> stack) {
   std::size_t h = stack.size();
@@ -27,7 +77,7 @@ std::size_t hash_of(std::span<void* const> stack) {
     return intern({});
   }
   scratch_.resize(static_cast<std::size_t>(depth + pool_frames));
-  const int taken = ::backtrace(scratch_.data(), static_cast<int>(scratch_.size()));
+  const int taken = walk_frame_pointers(scratch_.data(), static_cast<int>(scratch_.size()));
   const int skipped = std::min(taken, pool_frames);
   return intern(
       std::span<void* const>(scratch_.data() + skipped, static_cast<std::size_t>(taken - skipped)));

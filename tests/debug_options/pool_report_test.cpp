@@ -57,17 +57,24 @@ TEST(checked_pool_report, lists_exactly_the_blocks_still_allocated) {
 
 class checked_pool_report_depth : public ::testing::TestWithParam<int> {};
 
+// Tracebacks follow frame pointers, which the test runner's library lacks:
+// the frames counted must be our own.
+[[gnu::noinline]] block_handle allocate_through(checked_pool& pool, int calls) {
+  block_handle b = calls == 0 ? pool.allocate(8, 8) : allocate_through(pool, calls - 1);
+  asm volatile("" ::: "memory");  // keeps the call from becoming a jump
+  return b;
+}
+
 TEST_P(checked_pool_report_depth, prints_the_allocation_traceback_to_the_configured_depth) {
   checked_pool pool;
   pool.configure({.stack_trace_depth = GetParam()});
-  const block_handle b = pool.allocate(8, 8);
+  const block_handle b = allocate_through(pool, 4);
   const std::string report = report_of(pool);
   EXPECT_TRUE(report.starts_with("checked pool: 1 block still allocated, 8 bytes\n")) << report;
   EXPECT_EQ(lines_starting_with(report, "    "), GetParam()) << report;
   pool.deallocate(b);
 }
 
-// The test body, the test runner and main are always deeper than three frames.
 INSTANTIATE_TEST_SUITE_P(depths, checked_pool_report_depth, ::testing::Values(0, 1, 3));
 
 struct message_case {
