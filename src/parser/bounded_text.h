@@ -12,7 +12,9 @@ namespace func_lib::f80_parser {
 // One byte of text (0 .. 255); UTF-8 is stored without interpretation.
 using key_base = char;
 
-inline unsigned byte_value(key_base c) { return static_cast<unsigned char>(c); }
+inline unsigned byte_value(key_base c) {
+  return static_cast<unsigned char>(c);
+}
 
 struct bounded_text {
   std::string_view chars;

@@ -16,7 +16,9 @@ afunc_tree free(afunc_tree t) {
 
 }  // namespace
 
-key_based_vectors::vector get_expression(const parsed_function& pf) { return pf.expression; }
+key_based_vectors::vector get_expression(const parsed_function& pf) {
+  return pf.expression;
+}
 
 afunc_tree del_tree(afunc_tree t) {
   if (t.is_null()) {
@@ -81,6 +83,8 @@ parsed_function& parsed_function::operator=(parsed_function&& other) noexcept {
   return *this;
 }
 
-parsed_function::~parsed_function() { tree = del_tree(tree); }
+parsed_function::~parsed_function() {
+  tree = del_tree(tree);
+}
 
 }  // namespace func_lib::f80_parser

@@ -25,7 +25,9 @@ inline number get_value(const afunc_tree& t) {
   }
 }
 
-inline number eval_function(const parsed_function& pf) { return get_value(pf.tree); }
+inline number eval_function(const parsed_function& pf) {
+  return get_value(pf.tree);
+}
 
 // A copy of the text consumed for the expression, indexed as in the input.
 key_based_vectors::vector get_expression(const parsed_function& pf);

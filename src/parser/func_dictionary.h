@@ -8,7 +8,8 @@ namespace func_lib::f80_parser::func_dictionary {
 
 class rewriting_node_error : public runtime::named_error {
  public:
-  rewriting_node_error() : named_error("FUNC_LIB.F80_PARSER.FUNC_DICTIONARY.REWRITING_NODE_ERROR") {}
+  rewriting_node_error()
+      : named_error("FUNC_LIB.F80_PARSER.FUNC_DICTIONARY.REWRITING_NODE_ERROR") {}
 };
 
 class no_node_error : public runtime::named_error {

@@ -2,7 +2,9 @@
 
 namespace func_lib::f80_parser {
 
-func_list::func_list(const func_list& other) { *this = other; }
+func_list::func_list(const func_list& other) {
+  *this = other;
+}
 
 func_list& func_list::operator=(const func_list& other) {
   if (this == &other) {
@@ -21,7 +23,9 @@ func_list& func_list::operator=(const func_list& other) {
   return *this;
 }
 
-func_list::~func_list() { release(); }
+func_list::~func_list() {
+  release();
+}
 
 void func_list::release() {
   while (!head.is_null()) {

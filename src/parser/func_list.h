@@ -31,7 +31,9 @@ struct func_list {
   void push_back(alist_node node);
 };
 
-inline std::int32_t get_count(const func_list& fl) { return fl.count; }
+inline std::int32_t get_count(const func_list& fl) {
+  return fl.count;
+}
 
 // Calls iterator(function, index) in list order with the indices 1, 2, ...;
 // stops after the first call that returns false.

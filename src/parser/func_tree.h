@@ -68,7 +68,9 @@ struct kp_pair {
   std::int32_t priority;
 };
 
-inline kp_pair to_pair(const func_tree& token) { return {token.kind, token.priority}; }
+inline kp_pair to_pair(const func_tree& token) {
+  return {token.kind, token.priority};
+}
 
 // One parsed expression: the consumed text, with the indices it had in the
 // input, and the tree it owns (null when the expression is empty).

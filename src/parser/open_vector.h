@@ -134,8 +134,8 @@ class vector {
       (sizeof(storage_bounds) + alignof(Element) - 1) / alignof(Element) * alignof(Element);
 
   static Element* cells(const storage_bounds& s) {
-    return reinterpret_cast<Element*>(
-        reinterpret_cast<char*>(const_cast<storage_bounds*>(&s)) + cells_offset);
+    return reinterpret_cast<Element*>(reinterpret_cast<char*>(const_cast<storage_bounds*>(&s)) +
+                                      cells_offset);
   }
 
   static debug_options::checked_ref<storage_bounds> allocate(std::int32_t lo, std::int32_t count) {
@@ -143,7 +143,8 @@ class vector {
     debug_options::block_handle block =
         debug_options::d_pool.allocate(bytes, std::max(alignof(storage_bounds), alignof(Element)));
     auto* s = ::new (block.address) storage_bounds{lo, lo + count - 1};
-    std::uninitialized_default_construct_n(cells(*s), count);  // null references; bytes stay as they are
+    std::uninitialized_default_construct_n(cells(*s),
+                                           count);  // null references; bytes stay as they are
     return debug_options::checked_ref<storage_bounds>(block);
   }
 
@@ -151,7 +152,8 @@ class vector {
   void replace_storage(std::int32_t count, std::int32_t kept) {
     auto fresh = allocate(first_, count);
     if (!storage_.is_null() && kept > 0) {
-      std::memcpy(cells(*fresh), cells(*storage_), sizeof(Element) * static_cast<std::size_t>(kept));
+      std::memcpy(cells(*fresh), cells(*storage_),
+                  sizeof(Element) * static_cast<std::size_t>(kept));
     }
     debug_options::release(storage_);
     storage_ = fresh;
