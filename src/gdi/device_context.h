@@ -1,0 +1,41 @@
+#pragma once
+// What a context holds: where it draws, the selected objects, the current
+// point and the text colours. A memory context draws into its selected
+// bitmap (view is that bitmap's view); a window context into the pixels its
+// window lent it; the screen context has no pixels.
+
+#include "gdi/pixel_view.h"
+#include "gdi/types.h"
+
+namespace gdi {
+
+class dib_section;
+class solid_pen;
+class freetype_font;
+class window_client_area;
+
+enum class context_kind { memory, screen, window };
+
+class device_context {
+ public:
+  // A context holding the stock bitmap, pen and font, black text on white.
+  explicit device_context(context_kind kind);
+
+  context_kind kind;
+  HWND window = nullptr;               // window contexts only
+  window_client_area* area = nullptr;  // window contexts only
+  pixel_view view;
+  dib_section* bitmap;
+  solid_pen* pen;
+  freetype_font* font;
+  POINT position{0, 0};
+  COLORREF text_color = RGB(0, 0, 0);
+  COLORREF background_color = RGB(255, 255, 255);
+
+  // Selects object if it fits this context and returns what it replaced;
+  // null when it does not fit.
+  HGDIOBJ select(HGDIOBJ object);
+  bool holds(HGDIOBJ object) const;
+};
+
+}  // namespace gdi

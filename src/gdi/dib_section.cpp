@@ -1,0 +1,78 @@
+#include "gdi/dib_section.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "gdi/gdi.h"
+#include "gdi/handle_registry.h"
+
+namespace gdi {
+namespace {
+
+// 1 GiB of pixels; a larger request is refused rather than attempted.
+constexpr long long max_pixels = 1LL << 28;
+
+bool is_supported_format(const BITMAPINFOHEADER& header, UINT usage) {
+  return header.biSize >= sizeof(BITMAPINFOHEADER) && header.biPlanes == 1 &&
+         header.biBitCount == 32 && header.biCompression == BI_RGB && usage == DIB_RGB_COLORS;
+}
+
+bool is_supported_size(LONG width, LONG height) {
+  if (width <= 0 || height == 0 || height == INT32_MIN) {
+    return false;
+  }
+  return static_cast<long long>(width) * std::llabs(height) <= max_pixels;
+}
+
+}  // namespace
+
+dib_section::dib_section(int width, int height, bool bottom_up)
+    : pixels_(width > 0 && height > 0
+                  ? std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(width) * height)
+                  : nullptr),
+      width_(width),
+      height_(height),
+      bottom_up_(bottom_up) {}
+
+dib_section* dib_section::stock() {
+  static dib_section* const empty = new dib_section(0, 0, false);  // never destroyed
+  return empty;
+}
+
+pixel_view dib_section::view() const {
+  if (!pixels_) {
+    return {};
+  }
+  if (bottom_up_) {
+    return {pixels_.get() + static_cast<std::ptrdiff_t>(height_ - 1) * width_, width_, height_,
+            -static_cast<std::ptrdiff_t>(width_)};
+  }
+  return {pixels_.get(), width_, height_, width_};
+}
+
+// The context matters only for palette colours, which are not supported;
+// neither are file-mapping sections.
+HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
+                         DWORD offset) {
+  if (bits) {
+    *bits = nullptr;
+  }
+  if (!info || section || offset != 0 || !is_supported_format(info->bmiHeader, usage) ||
+      !is_supported_size(info->bmiHeader.biWidth, info->bmiHeader.biHeight)) {
+    return nullptr;
+  }
+  const LONG height = info->bmiHeader.biHeight;
+  dib_section* bitmap;
+  try {
+    bitmap = new dib_section(info->bmiHeader.biWidth, height > 0 ? height : -height, height > 0);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  track_object(bitmap);
+  if (bits) {
+    *bits = bitmap->bits();
+  }
+  return bitmap;
+}
+
+}  // namespace gdi

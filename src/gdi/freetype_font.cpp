@@ -1,0 +1,82 @@
+#include "gdi/freetype_font.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "gdi/gdi.h"
+#include "gdi/handle_registry.h"
+#include "gdi/utf16_text.h"
+
+namespace gdi {
+namespace {
+
+// Larger requests are refused rather than rasterised.
+constexpr int max_height = 4096;
+
+int length_of(LPCWSTR text) {
+  int length = 0;
+  while (text[length] != u'\0') {
+    ++length;
+  }
+  return length;
+}
+
+std::string family_of(LPCWSTR face_name) {
+  return face_name ? to_utf8(code_points(face_name, length_of(face_name))) : std::string();
+}
+
+// A request without a weight gets the normal one.
+int open_type_weight(int weight) {
+  return weight == FW_DONTCARE ? FW_NORMAL : std::clamp(weight, 1, 1000);
+}
+
+// Without a stated pitch the faces are matched as fixed-pitch: the faces this
+// system names are console faces, and a proportional stand-in would break
+// the even columns of its labels.
+bool wants_fixed_pitch(DWORD pitch_and_family) {
+  return (pitch_and_family & 3) != VARIABLE_PITCH;
+}
+
+}  // namespace
+
+freetype_font::freetype_font(font_request request, int height, bool underline)
+    : request_(std::move(request)), height_(height), underline_(underline) {}
+
+freetype_font* freetype_font::stock() {
+  static freetype_font* const standard = [] {  // never destroyed
+    font_request request;
+    request.monospaced = true;
+    return new freetype_font(std::move(request), 0, false);
+  }();
+  return standard;
+}
+
+sized_face* freetype_font::face() {
+  if (!looked_up_) {
+    looked_up_ = true;
+    if (std::optional<font_match> match = match_font(request_)) {
+      face_ = sized_face::open(*match, height_);
+    }
+  }
+  return face_.get();
+}
+
+// Width, escapement, orientation, strike-out, precision and quality are
+// accepted and have no effect.
+HFONT CreateFontW(int height, int, int, int, int weight, DWORD italic, DWORD underline, DWORD,
+                  DWORD charset, DWORD, DWORD, DWORD, DWORD pitch_and_family, LPCWSTR face_name) {
+  if (height < -max_height || height > max_height || weight < 0) {
+    return nullptr;
+  }
+  font_request request{.family = family_of(face_name),
+                       .weight = open_type_weight(weight),
+                       .italic = italic != 0,
+                       .monospaced = wants_fixed_pitch(pitch_and_family),
+                       .cyrillic = charset == RUSSIAN_CHARSET};
+  auto* font = new freetype_font(std::move(request), height, underline != 0);
+  track_object(font);
+  return font;
+}
+
+}  // namespace gdi
