@@ -1,0 +1,68 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "float_80/conversion.h"
+#include "float_80/nan.h"
+#include "func_lib/arguments.h"
+#include "runtime/named_error.h"
+
+namespace func_lib {
+
+// Dynamic initialisation runs after float_80 has set up the x87 state and its NaN.
+f80 int_var = float_80::nan();
+
+namespace {
+
+// The interval count after one more halving; it is a 32-bit signed integer.
+std::int32_t doubled(std::int32_t intervals) {
+  if (intervals > std::numeric_limits<std::int32_t>::max() / 2) {
+    throw runtime::constraint_error("interval count beyond the 32-bit range");
+  }
+  return 2 * intervals;
+}
+
+}  // namespace
+
+// The limits are evaluated before anything else, with intvar unchanged, so an
+// inner integral's limits may depend on the enclosing integral's variable.
+// An exception from the integrand leaves at once and leaves intvar at the last
+// sample point; only a completed integral restores it.
+f80 integral(const arguments& a) {
+  const f80 lower = argument(a, 2);
+  const f80 upper = argument(a, 3);
+  const f80 last_int_var = int_var;
+  require_count(a, 4);
+  const std::int32_t max_points = float_80::to_int32(argument(a, 4));
+  const f80_parser::afunc_tree integrand = a.get_element(a.first_index());
+
+  // The integrand at lower + (upper - lower) * t for t in [0, 1].
+  const auto sample = [&](f80 t) {
+    int_var = (upper - lower) * t + lower;
+    return f80_parser::get_value(integrand);
+  };
+
+  std::int32_t intervals = 1;
+  const f80 at_lower = sample(0.0L);
+  f80 s = (at_lower + sample(1.0L)) * 0.5L;
+  // Each pass adds the midpoints of the current intervals, so no point is sampled twice.
+  for (;;) {
+    const std::int32_t n = doubled(intervals);
+    if (n >= max_points) {
+      break;
+    }
+    f80 midpoints = 0.0L;
+    for (std::int32_t j = 1; j <= intervals; ++j) {
+      midpoints = sample(static_cast<f80>(2 * j - 1) / static_cast<f80>(n)) + midpoints;
+    }
+    s = s + midpoints;
+    if (std::isnan(s)) {
+      break;
+    }
+    intervals = n;
+  }
+  int_var = last_int_var;
+  return ((upper - lower) * s) / static_cast<f80>(intervals);
+}
+
+}  // namespace func_lib
