@@ -1,0 +1,81 @@
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "app/cli/arguments.h"
+#include "app/cli/commands.h"
+#include "app/cli/exit_status.h"
+#include "app/cli/value_format.h"
+#include "app/parse_text.h"
+#include "app/texts.h"
+#include "app/vocabulary.h"
+#include "parser/evaluation.h"
+
+namespace cli {
+
+namespace {
+
+using namespace func_lib::f80_parser;
+
+struct eval_request {
+  f80 x = 0;
+  std::string text;
+};
+
+eval_request read_eval_request(std::span<char* const> args) {
+  eval_request request;
+  bool have_text = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--x") {
+      request.x = read_number(option_value(args, i), "--x");
+    } else if (!have_text) {
+      request.text = read_text(arg);
+      have_text = true;
+    } else {
+      throw usage_error("eval takes one TEXT");
+    }
+  }
+  if (!have_text) {
+    throw usage_error("usage: corvale-cli eval [--x VALUE] TEXT");
+  }
+  return request;
+}
+
+// One line per expression: its text, then its value or ERROR and the exception's name.
+std::string evaluation_line(const parsed_function& pf) {
+  std::string line = plotwork_test_main::get_expression(pf) + "\t";
+  try {
+    line += format_value(eval_function(pf));
+  } catch (const std::exception& e) {
+    line += std::string("ERROR\t") + runtime::full_name_of(e);
+  }
+  return line + "\n";
+}
+
+}  // namespace
+
+int run_eval(std::span<char* const> args) {
+  eval_request request = read_eval_request(args);
+  func_dictionary::dictionary d;
+  f80 x = 0;
+  plotwork_test_main::register_vocabulary(d, &x);
+  func_list funcs;
+  const auto failure = plotwork_test_main::parse_text(request.text, d, funcs);
+  x = request.x;
+  enum_nodes(funcs, [](const parsed_function& pf, int) {
+    const std::string line = evaluation_line(pf);
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    return true;
+  });
+  if (failure) {
+    const std::string message =
+        plotwork_test_main::parse_error_message(request.text, failure->position) + "\n";
+    std::fflush(stdout);
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    return status_parse_error;
+  }
+  return status_ok;
+}
+
+}  // namespace cli

@@ -1,0 +1,27 @@
+#include "app/parse_text.h"
+
+#include <limits>
+
+#include "func_lib/f80_parser.h"
+
+namespace plotwork_test_main {
+
+using namespace func_lib::f80_parser;
+
+std::optional<parse_failure> parse_text(const std::string& text,
+                                        const func_dictionary::dictionary& d, func_list& fl) {
+  if (text.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    fl.release();
+    return parse_failure{1};  // indices are 32-bit
+  }
+  const std::string s = text + '\0';
+  std::int32_t position = 1;
+  try {
+    do_func_list({s, 1}, d, position, fl);
+  } catch (...) {
+    return parse_failure{position};
+  }
+  return std::nullopt;
+}
+
+}  // namespace plotwork_test_main
