@@ -1,0 +1,26 @@
+#pragma once
+// The view: picture size, scale and the mathematical point shown at the picture's centre.
+
+#include "float_80/f80.h"
+#include "gdi/types.h"
+
+namespace plotwork {
+
+// The default value is the start-up view.
+struct tdrawing_params {
+  gdi::POINT buf_size{300, 300};  // picture width (x) and height (y) in pixels
+  f80 scale = 100.0L;             // pixels per mathematical unit on both axes
+  f80 shiftx = 0.0L;              // mathematical x at the horizontal centre
+  f80 shifty = 0.0L;              // mathematical y at the vertical centre
+  // Has no effect of its own: setting it makes the view differ from a copy taken before, which
+  // is what a running drawing watches for.
+  bool stop = false;
+
+  // All five fields; a NaN field makes two views unequal.
+  friend bool operator==(const tdrawing_params& a, const tdrawing_params& b) {
+    return a.buf_size.x == b.buf_size.x && a.buf_size.y == b.buf_size.y && a.scale == b.scale &&
+           a.shiftx == b.shiftx && a.shifty == b.shifty && a.stop == b.stop;
+  }
+};
+
+}  // namespace plotwork
