@@ -1,0 +1,101 @@
+#include "run_cli.h"
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace {
+
+struct pipe_pair {
+  int read_end = -1;
+  int write_end = -1;
+  pipe_pair() {
+    int fds[2];
+    if (pipe(fds) != 0) {
+      throw std::runtime_error("pipe failed");
+    }
+    read_end = fds[0];
+    write_end = fds[1];
+  }
+};
+
+// Feeds input and drains both outputs together, so no pipe can fill up and stall the child.
+void exchange(int in, int out, int err, const std::string& input, cli_result& r) {
+  std::size_t written = 0;
+  if (input.empty()) {
+    close(in);
+    in = -1;
+  }
+  char buffer[65536];
+  while (out >= 0 || err >= 0) {
+    pollfd fds[3] = {{out, POLLIN, 0}, {err, POLLIN, 0}, {in, POLLOUT, 0}};
+    if (poll(fds, 3, -1) < 0 && errno != EINTR) {
+      break;
+    }
+    for (int k = 0; k < 2; ++k) {
+      int& fd = k == 0 ? out : err;
+      if (fd >= 0 && (fds[k].revents & (POLLIN | POLLHUP)) != 0) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) {
+          close(fd);
+          fd = -1;
+        } else {
+          (k == 0 ? r.out : r.err).append(buffer, static_cast<std::size_t>(n));
+        }
+      }
+    }
+    if (in >= 0 && (fds[2].revents & (POLLOUT | POLLERR)) != 0) {
+      const ssize_t n = write(in, input.data() + written, input.size() - written);
+      written += n > 0 ? static_cast<std::size_t>(n) : input.size();
+      if (written >= input.size()) {
+        close(in);
+        in = -1;
+      }
+    }
+  }
+  if (in >= 0) {
+    close(in);
+  }
+}
+
+}  // namespace
+
+cli_result run_cli(const std::vector<std::string>& args, const std::string& input) {
+  pipe_pair in, out, err;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in.read_end, 0);
+  posix_spawn_file_actions_adddup2(&actions, out.write_end, 1);
+  posix_spawn_file_actions_adddup2(&actions, err.write_end, 2);
+  for (int fd : {in.write_end, out.read_end, err.read_end}) {
+    posix_spawn_file_actions_addclose(&actions, fd);
+  }
+  std::vector<std::string> argv_strings{CORVALE_CLI};
+  argv_strings.insert(argv_strings.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& s : argv_strings) {
+    argv.push_back(s.data());
+  }
+  argv.push_back(nullptr);
+  pid_t pid;
+  const int spawned = posix_spawn(&pid, CORVALE_CLI, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(in.read_end);
+  close(out.write_end);
+  close(err.write_end);
+  if (spawned != 0) {
+    throw std::runtime_error("cannot start corvale-cli");
+  }
+  cli_result r;
+  exchange(in.write_end, out.read_end, err.read_end, input, r);
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  return r;
+}
