@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/parse_text.h"
-#include "app/vocabulary.h"
+#include "app/plot_state.h"
 #include "debug_options/checked_pool.h"
 #include "func_lib/library_functions.h"
 #include "parser/evaluation.h"
@@ -56,14 +56,10 @@ double work_bound(const afunc_tree& t) {
   return work;
 }
 
+// The window's engine state, with the pool configured as at program start.
 struct engine {
-  func_dictionary::dictionary d;
-  f80 x = 0;
-
-  engine() {
-    debug_options::configure_d_pool();
-    plotwork_test_main::register_vocabulary(d, &x);
-  }
+  engine() { debug_options::configure_d_pool(); }
+  plotwork_test_main::plot_state s;
 };
 
 void evaluate_everywhere(const func_list& funcs, f80& x) {
@@ -91,11 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     const std::string text(reinterpret_cast<const char*>(data), size);
     func_list funcs;
-    plotwork_test_main::parse_text(text, e.d, funcs);
-    evaluate_everywhere(funcs, e.x);
+    plotwork_test_main::parse_text(text, e.s.d, funcs);
+    evaluate_everywhere(funcs, e.s.x);
     func_list copy = funcs;
     funcs.release();
-    evaluate_everywhere(copy, e.x);
+    evaluate_everywhere(copy, e.s.x);
   }
   if (debug_options::d_pool.allocated_blocks() != blocks_before) {
     std::fprintf(stderr, "engine blocks leaked\n");

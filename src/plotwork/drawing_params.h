@@ -16,11 +16,17 @@ struct tdrawing_params {
   // is what a running drawing watches for.
   bool stop = false;
 
-  // All five fields; a NaN field makes two views unequal.
+  // All five fields. A NaN field equals a NaN field: a drawing compares the view
+  // with its copy to see whether it changed, and a view that cannot change back to
+  // itself would make every drawing start over for ever.
   friend bool operator==(const tdrawing_params& a, const tdrawing_params& b) {
-    return a.buf_size.x == b.buf_size.x && a.buf_size.y == b.buf_size.y && a.scale == b.scale &&
-           a.shiftx == b.shiftx && a.shifty == b.shifty && a.stop == b.stop;
+    return a.buf_size.x == b.buf_size.x && a.buf_size.y == b.buf_size.y &&
+           same_value(a.scale, b.scale) && same_value(a.shiftx, b.shiftx) &&
+           same_value(a.shifty, b.shifty) && a.stop == b.stop;
   }
+
+ private:
+  static bool same_value(f80 a, f80 b) { return a == b || (a != a && b != b); }
 };
 
 }  // namespace plotwork

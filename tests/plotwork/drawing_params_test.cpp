@@ -62,10 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ViewWithNaN : public testing::TestWithParam<field_change> {};
 
-TEST_P(ViewWithNaN, DiffersFromItsOwnCopy) {
+// An unchanged view must compare equal, or a drawing with it would start over for ever.
+TEST_P(ViewWithNaN, EqualsItsOwnCopy) {
   tdrawing_params dp;
   GetParam().change(dp);
   const tdrawing_params copy = dp;
+  EXPECT_TRUE(copy == dp);
+  dp.stop = true;
   EXPECT_FALSE(copy == dp);
 }
 

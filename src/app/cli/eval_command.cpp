@@ -7,8 +7,8 @@
 #include "app/cli/exit_status.h"
 #include "app/cli/value_format.h"
 #include "app/parse_text.h"
+#include "app/plot_state.h"
 #include "app/texts.h"
-#include "app/vocabulary.h"
 #include "parser/evaluation.h"
 
 namespace cli {
@@ -57,13 +57,10 @@ std::string evaluation_line(const parsed_function& pf) {
 
 int run_eval(std::span<char* const> args) {
   eval_request request = read_eval_request(args);
-  func_dictionary::dictionary d;
-  f80 x = 0;
-  plotwork_test_main::register_vocabulary(d, &x);
-  func_list funcs;
-  const auto failure = plotwork_test_main::parse_text(request.text, d, funcs);
-  x = request.x;
-  enum_nodes(funcs, [](const parsed_function& pf, int) {
+  plotwork_test_main::plot_state s;
+  const auto failure = plotwork_test_main::parse_text(request.text, s.d, s.funcs);
+  s.x = request.x;
+  enum_nodes(s.funcs, [](const parsed_function& pf, int) {
     const std::string line = evaluation_line(pf);
     std::fwrite(line.data(), 1, line.size(), stdout);
     return true;

@@ -4,8 +4,8 @@
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "app/cli/exit_status.h"
+#include "app/plot_state.h"
 #include "app/texts.h"
-#include "app/vocabulary.h"
 
 namespace cli {
 
@@ -13,10 +13,8 @@ int run_help(std::span<char* const> args) {
   if (!args.empty()) {
     throw usage_error("help takes no arguments");
   }
-  func_lib::f80_parser::func_dictionary::dictionary d;
-  f80 x = 0;
-  plotwork_test_main::register_vocabulary(d, &x);
-  const std::string text = plotwork_test_main::help_text(d);
+  const plotwork_test_main::plot_state s;
+  const std::string text = plotwork_test_main::help_text(s.d);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return status_ok;
 }

@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr const char* usage = "usage: corvale-cli eval [--x VALUE] TEXT | help";
+constexpr const char* usage =
+    "usage: corvale-cli eval [--x VALUE] TEXT | help | table [VIEW] TEXT | "
+    "render [VIEW] --out FILE.png TEXT, where VIEW is [--size WxH] [--scale S] [--center X,Y]";
 
 int run_command(std::span<char* const> args) {
   if (args.empty()) {
@@ -23,6 +25,12 @@ int run_command(std::span<char* const> args) {
   }
   if (command == "help") {
     return cli::run_help(args.subspan(1));
+  }
+  if (command == "table") {
+    return cli::run_table(args.subspan(1));
+  }
+  if (command == "render") {
+    return cli::run_render(args.subspan(1));
   }
   throw cli::usage_error(std::string("unknown command: ") + std::string(command) + "; " + usage);
 }

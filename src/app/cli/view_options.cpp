@@ -1,0 +1,64 @@
+#include "app/cli/view_options.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/cli/arguments.h"
+#include "func_lib/f80_parser.h"
+
+namespace cli {
+
+namespace {
+
+// Two numbers of the literal reader separated by one byte: "300x200", "-1.5,2".
+std::pair<f80, f80> read_pair(std::string_view argument, char separator, std::string_view option) {
+  const std::string s = std::string(argument) + '\0';
+  const func_lib::f80_parser::bounded_text text{s, 1};
+  std::int32_t position = 1;
+  f80 a = 0;
+  f80 b = 0;
+  bool ok = false;
+  try {
+    ok = func_lib::val(text, position, a) && text.at(position) == separator &&
+         func_lib::val(text, ++position, b) && position == text.last();
+  } catch (const std::exception&) {
+    ok = false;  // an exponent beyond the 32-bit range
+  }
+  if (!ok) {
+    throw usage_error(std::string(option) + ": expected two numbers separated by '" + separator +
+                      "': " + std::string(argument));
+  }
+  return {a, b};
+}
+
+int picture_side(f80 v, std::string_view argument) {
+  if (!(v >= 0 && v <= max_picture_side && v == floorl(v))) {
+    throw usage_error("--size: each side must be a whole number from 0 to " +
+                      std::to_string(max_picture_side) + ": " + std::string(argument));
+  }
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+bool read_view_option(std::span<char* const> args, std::size_t& i, plotwork::tdrawing_params& dp) {
+  const std::string_view option = args[i];
+  if (option == "--size") {
+    const std::string_view value = option_value(args, i);
+    const auto [w, h] = read_pair(value, 'x', option);
+    dp.buf_size = {picture_side(w, value), picture_side(h, value)};
+  } else if (option == "--scale") {
+    dp.scale = read_number(option_value(args, i), option);
+  } else if (option == "--center") {
+    const auto [x, y] = read_pair(option_value(args, i), ',', option);
+    dp.shiftx = x;
+    dp.shifty = y;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace cli

@@ -1,0 +1,114 @@
+#include "app/drawing_pass.h"
+
+#include <cmath>
+
+#include "app/texts.h"
+#include "float_80/nan.h"
+#include "gdi/gdi.h"
+#include "parser/evaluation.h"
+#include "plotwork/coordinates.h"
+#include "plotwork/curve.h"
+#include "plotwork/grid.h"
+#include "plotwork/grid_step.h"
+#include "plotwork/label_text.h"
+#include "winapi/text_drawing.h"
+
+namespace plotwork_test_main {
+
+using func_lib::f80_parser::parsed_function;
+
+bool draw_parsed_function(plot_state& s, const parsed_function& pf, int n,
+                          const std::function<void()>& process_messages) {
+  auto f = [&](f80 px) {
+    s.x = px;
+    return eval_function(pf);
+  };
+  const plotwork::tprocess pump =
+      process_messages ? plotwork::tprocess(process_messages) : plotwork::tprocess();
+  return plotwork::draw_func(s.buf.dc, s.dp, f, color_of(n), n == 1, pump);
+}
+
+namespace {
+
+f80 value_or_nan(plot_state& s, const parsed_function& pf, f80 at) {
+  s.x = at;
+  try {
+    return eval_function(pf);
+  } catch (...) {
+    return float_80::nan();
+  }
+}
+
+}  // namespace
+
+bool tabulate(plot_state& s, const parsed_function& pf, std::string& table) {
+  table += plotwork_test_main::get_expression(pf) + "\r\n";
+  const f80 step = plotwork::get_step(s.dp);
+  const f80 left = plotwork::buf_to_func(s.dp, {0, 0}).x;
+  const f80 right = plotwork::buf_to_func(s.dp, {static_cast<f80>(s.buf.sizex), 0}).x;
+  const f80 kmax = right / step;
+  for (f80 k = -floorl(-(left / step)); k < kmax;) {
+    const f80 at = step * k;
+    const f80 v = value_or_nan(s, pf, at);
+    table += "  " + plotwork::f80_to_str(at) + "\t" + plotwork::f80_to_str(v) + "\r\n";
+    const f80 k2 = k + 1.0L;
+    if (k2 == k) {
+      break;  // k too large to step
+    }
+    k = k2;
+  }
+  table += "\r\n";
+  return true;
+}
+
+void show_legend(plot_state& s) {
+  plotwork::draw_grid(s.buf.dc, s.dp);
+  const int count = func_lib::f80_parser::get_count(s.funcs);
+  enum_nodes(s.funcs, [&](const parsed_function& pf, int n) {
+    gdi::SetTextColor(s.buf.dc, color_of(n));
+    winapi::strings::text_out(s.buf.dc, 0, s.buf.sizey + 11 * (n - count - 1),
+                              plotwork_test_main::get_expression(pf));
+    return true;
+  });
+}
+
+namespace {
+
+void draw_until_view_holds(plot_state& s, const pass_hooks& hooks) {
+  for (;;) {
+    const plotwork::tdrawing_params saved = s.dp;
+    enum_nodes(s.funcs, [&](const parsed_function& pf, int n) {
+      return draw_parsed_function(s, pf, n, hooks.process_messages);
+    });
+    if (hooks.table_wanted()) {
+      std::string table;
+      enum_nodes(s.funcs, [&](const parsed_function& pf, int) { return tabulate(s, pf, table); });
+      hooks.set_table(table);
+    }
+    if (s.dp == saved) {
+      return;
+    }
+    hooks.re_paint();
+  }
+}
+
+}  // namespace
+
+void show_all_funcs(plot_state& s, const pass_hooks& hooks) {
+  if (s.doing_graph) {
+    return;
+  }
+  s.doing_graph = true;
+  s.dp.stop = false;
+  try {
+    draw_until_view_holds(s, hooks);
+    show_legend(s);
+    hooks.re_paint();
+  } catch (...) {
+    s.doing_graph = false;
+    throw;
+  }
+  s.doing_graph = false;
+}
+
+}  // namespace plotwork_test_main

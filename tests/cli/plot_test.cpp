@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "png_reader.h"
+#include "run_cli.h"
+
+namespace {
+
+constexpr std::uint32_t background = 0xEEEECC;  // bk_color 0xCCEEEE as red, green, blue
+constexpr std::uint32_t first_colour = 0x888800;
+constexpr std::uint32_t grid_colour = 0x777777;
+constexpr std::uint32_t axis_colour = 0x444444;
+
+TEST(cli_table, StartUpViewGivesTheWorkedExample) {
+  const cli_result r = run_cli({"table", "x"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "x\r\n  -1\t-1\r\n  0\t0\r\n  1\t1\r\n\r\n");
+}
+
+TEST(cli_table, LeftEdgeInRightEdgeOut) {
+  const cli_result r = run_cli({"table", "--center", "0.5,0", "x"});
+  EXPECT_EQ(r.out, "x\r\n  -1\t-1\r\n  0\t0\r\n  1\t1\r\n\r\n");
+}
+
+TEST(cli_table, OneBlockPerExpressionWithNaNForFailures) {
+  const cli_result r = run_cli({"table", "--size", "500x100", "--scale", "100", "sqrt(x), x"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "sqrt(x),\r\n  -2\tNaN\r\n  -1\tNaN\r\n  0\t0\r\n  1\t1\r\n  2\t1.41421356237309505\r\n"
+            "\r\nx\r\n  -2\t-2\r\n  -1\t-1\r\n  0\t0\r\n  1\t1\r\n  2\t2\r\n\r\n");
+}
+
+TEST(cli_table, ParseErrorStillTabulatesTheExpressionsBefore) {
+  const cli_result r = run_cli({"table", "x$"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "x\r\n  -1\t-1\r\n  0\t0\r\n  1\t1\r\n\r\n");
+  EXPECT_EQ(r.err, "Не удаётся распознать \"$\"!\n");
+}
+
+TEST(cli_table, UnformattableValueEndsThePassWithItsName) {
+  const cli_result r = run_cli({"table", "x+1e9+0.5"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("LAYOUT_ERROR: ", 0), 0u) << r.err;
+}
+
+// Whatever the view, a table or a clear error, with the statuses of the CLI.
+TEST(cli_table, HostileViews) {
+  struct row {
+    std::vector<std::string> view;
+    int status;
+  };
+  for (const row& c :
+       {row{{"--scale", "1e-4000"}, 0}, row{{"--scale", "1e4000"}, 0},
+        row{{"--scale", "0e5000"}, 1}, row{{"--scale", "0"}, 1}, row{{"--scale", "-100"}, 1},
+        row{{"--center", "1e4000,-1e4000"}, 0}, row{{"--center", "0e5000,0"}, 0},
+        row{{"--center", "1e300,1e300"}, 0}, row{{"--size", "0x0"}, 0}, row{{"--size", "1x1"}, 0},
+        row{{"--size", "8192x8192"}, 0}, row{{"--size", "8193x10"}, 64},
+        row{{"--size", "10x-1"}, 64}, row{{"--size", "1.5x10"}, 64}, row{{"--size", "10"}, 64},
+        row{{"--scale", "big"}, 64}, row{{"--center", "1"}, 64}}) {
+    std::vector<std::string> args{"table"};
+    args.insert(args.end(), c.view.begin(), c.view.end());
+    args.push_back("sin(x) 1/x");
+    const cli_result r = run_cli(args);
+    EXPECT_EQ(r.status, c.status) << c.view[0] << " " << c.view[1] << ": " << r.err;
+    if (r.status == 1) {
+      EXPECT_NE(r.err.find("_ERROR: "), std::string::npos) << r.err;
+    }
+  }
+}
+
+class cli_render : public ::testing::Test {
+ protected:
+  void TearDown() override { std::remove(path.c_str()); }
+  const std::string path = ::testing::TempDir() + "corvale_render_test.png";
+};
+
+TEST_F(cli_render, DrawsCurvesThenGridAxesAndLegend) {
+  const cli_result r = run_cli({"render", "--out", path, "0.5"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const rgb_picture p = read_png(path);
+  ASSERT_EQ(p.width, 300);
+  ASSERT_EQ(p.height, 300);
+  EXPECT_EQ(p.at(120, 100), first_colour);  // y = 0.5 is 50 pixels above the centre
+  EXPECT_EQ(p.at(120, 101), background);
+  EXPECT_EQ(p.at(50, 100), grid_colour);  // the grid lies on top of the curve
+  EXPECT_EQ(p.at(250, 180), grid_colour);
+  EXPECT_EQ(p.at(149, 180), axis_colour);
+  EXPECT_EQ(p.at(151, 180), axis_colour);
+  EXPECT_EQ(p.at(180, 150), axis_colour);
+  int ink = 0;  // the legend "0.5" in the first colour, its cell from row 300 - 11
+  for (int y = 289; y < 300; ++y) {
+    for (int x = 0; x < 21; ++x) {
+      ink += p.at(x, y) != background && p.at(x, y) != grid_colour;
+    }
+  }
+  EXPECT_GT(ink, 10);
+}
+
+TEST_F(cli_render, SizeAndViewOptionsApply) {
+  const cli_result r = run_cli(
+      {"render", "--size", "40x30", "--scale", "10", "--center", "-1,1", "--out", path, "x"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const rgb_picture p = read_png(path);
+  ASSERT_EQ(p.width, 40);
+  ASSERT_EQ(p.height, 30);
+  // The centre (20, 15) shows (-1, 1): the line y = x passes (0.5, 0.5) at (35, 20).
+  EXPECT_EQ(p.at(35, 20), first_colour);
+  EXPECT_EQ(p.at(30, 10), axis_colour);  // the origin at (30, 25)
+  EXPECT_EQ(p.at(10, 25), axis_colour);
+}
+
+TEST_F(cli_render, WritesWhatWasDrawnWhenThePassFails) {
+  const cli_result r = run_cli({"render", "--out", path, "x+1e9+0.5"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(read_png(path).width, 300);
+}
+
+TEST_F(cli_render, RejectsEmptyPicturesAndMissingOutput) {
+  EXPECT_EQ(run_cli({"render", "--size", "0x10", "--out", path, "x"}).status, 64);
+  EXPECT_EQ(run_cli({"render", "x"}).status, 64);
+  EXPECT_EQ(run_cli({"render", "--out", "/nonexistent/dir/p.png", "x"}).status, 1);
+}
+
+}  // namespace
