@@ -125,7 +125,8 @@ void register_benchmarks(bench::timing_table& table) {
   const auto add = [&](const std::string& name, const char* expression, bench::peer p,
                        auto&& function, auto&&... arguments) {
     benchmark::RegisterBenchmark(name.c_str(), function, arguments...)
-        ->Unit(benchmark::kNanosecond);
+        ->Unit(benchmark::kNanosecond)
+        ->Repetitions(5);  // the table keeps the fastest, the least disturbed by the machine
     table.expect(name, expression, p);
   };
   for (const timed_expression& e : expressions) {

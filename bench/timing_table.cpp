@@ -87,7 +87,7 @@ void collecting_reporter::ReportRuns(const std::vector<Run>& runs) {
     if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
       const double seconds =
           run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      table_.record(run.benchmark_name(), seconds * 1e9);
+      table_.record(run.run_name.function_name, seconds * 1e9);  // without "/repeats:N"
     }
   }
 }

@@ -66,12 +66,16 @@ class checked_pool {
   // Raises freeing_deallocated_storage unless the block is allocated.
   void check_release(const block_handle& block) const;
 
-  // The dereference check: constant time, no search.
-  void* dereference(const block_handle& block) const {
-    if (generations_[block.slot] != block.generation) [[unlikely]] {
-      report_bad_dereference(block);
+  // The dereference check: constant time, no search. The fields are passed
+  // one by one so that they are read straight from the reference's memory.
+  void* dereference(void* address, std::uint32_t slot, std::uint32_t generation) const {
+    if (generations_[slot] != generation) [[unlikely]] {
+      report_bad_dereference({address, slot, generation});
     }
-    return block.address;
+    return address;
+  }
+  void* dereference(const block_handle& block) const {
+    return dereference(block.address, block.slot, block.generation);
   }
 
   bool is_allocated(const block_handle& block) const {

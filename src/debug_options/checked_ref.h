@@ -19,8 +19,8 @@ class checked_ref {
   bool is_null() const { return block_.address == nullptr; }
   const block_handle& handle() const { return block_; }
 
-  T& operator*() const { return *static_cast<T*>(d_pool.dereference(block_)); }
-  T* operator->() const { return static_cast<T*>(d_pool.dereference(block_)); }
+  T& operator*() const { return *get(); }
+  T* operator->() const { return get(); }
 
   // Identity, not content. The slot takes part: a stale reference and a new
   // block at the same reused address may carry the same generation.
@@ -30,6 +30,10 @@ class checked_ref {
   }
 
  private:
+  T* get() const {
+    return static_cast<T*>(d_pool.dereference(block_.address, block_.slot, block_.generation));
+  }
+
   block_handle block_{};
 };
 

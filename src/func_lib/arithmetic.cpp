@@ -4,51 +4,55 @@
 namespace func_lib {
 
 f80 add(const arguments& a) {
+  const operand_list ops = operands(a);
+  if (ops.size() == 2) {  // every "+" node
+    return binary(ops, [](f80 a1, f80 a2) { return a2 + (a1 + 0.0L); });
+  }
   f80 r = 0.0L;
-  for (std::int32_t k = 1; k <= a.get_length(); ++k) {
-    r = argument(a, k) + r;
+  for (const f80_parser::afunc_tree& t : ops) {
+    r = f80_parser::get_value(t) + r;
   }
   return r;
 }
 
 f80 mul(const arguments& a) {
+  const operand_list ops = operands(a);
+  if (ops.size() == 2) {  // every "*" node
+    return binary(ops, [](f80 a1, f80 a2) { return a2 * (a1 * 1.0L); });
+  }
   f80 r = 1.0L;
-  for (std::int32_t k = 1; k <= a.get_length(); ++k) {
-    r = argument(a, k) * r;
+  for (const f80_parser::afunc_tree& t : ops) {
+    r = f80_parser::get_value(t) * r;
   }
   return r;
 }
 
 f80 sub(const arguments& a) {
-  const std::int32_t count = a.get_length();
-  raise_ie_unless(count == 1 || count == 2);
-  const f80 a1 = argument(a, 1);
-  if (count == 1) {
-    return -a1;
+  const operand_list ops = operands(a);
+  raise_ie_unless(ops.size() == 1 || ops.size() == 2);
+  if (ops.size() == 1) {
+    return -f80_parser::get_value(ops[0]);
   }
-  return a1 - argument(a, 2);
+  return binary(ops, [](f80 a1, f80 a2) { return a1 - a2; });
 }
 
 f80 div(const arguments& a) {
-  require_count(a, 2);
-  const f80 a1 = argument(a, 1);
-  return a1 / argument(a, 2);
+  return binary(operands(a, 2), [](f80 a1, f80 a2) { return a1 / a2; });
 }
 
 f80 pow(const arguments& a) {
-  require_count(a, 2);
-  const f80 a2 = argument(a, 2);
-  return float_80::elementary_functions::pow(argument(a, 1), a2);
+  return binary<true>(operands(a, 2),
+                      [](f80 a1, f80 a2) { return float_80::elementary_functions::pow(a1, a2); });
 }
 
 f80 log(const arguments& a) {
-  const std::int32_t count = a.get_length();
-  raise_ie_unless(count == 1 || count == 2);
-  if (count == 1) {
-    return float_80::elementary_functions::log(argument(a, 1));
+  const operand_list ops = operands(a);
+  raise_ie_unless(ops.size() == 1 || ops.size() == 2);
+  if (ops.size() == 1) {
+    return float_80::elementary_functions::log(f80_parser::get_value(ops[0]));
   }
-  const f80 base = argument(a, 2);
-  return float_80::elementary_functions::log(argument(a, 1), base);
+  return binary<true>(ops,
+                      [](f80 x, f80 base) { return float_80::elementary_functions::log(x, base); });
 }
 
 }  // namespace func_lib

@@ -4,13 +4,13 @@ namespace func_lib {
 
 // Starts from 0 * x, so an infinite x gives NaN even for a constant polynomial.
 f80 poly(const arguments& a) {
-  const std::int32_t count = a.get_length();
-  raise_ie_unless(count >= 1);
-  const f80 x = argument(a, 1);
+  const operand_list ops = operands(a);
+  raise_ie_unless(!ops.empty());
+  const f80 x = f80_parser::get_value(ops[0]);
   f80 r = 0.0L;
-  for (std::int32_t k = 2; k <= count; ++k) {
+  for (const f80_parser::afunc_tree& coefficient : ops.subspan(1)) {
     r = r * x;
-    r = argument(a, k) + r;
+    r = f80_parser::get_value(coefficient) + r;
   }
   return r;
 }

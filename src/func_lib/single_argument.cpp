@@ -12,8 +12,7 @@ namespace ef = float_80::elementary_functions;
 // evaluated once, the operation applied.
 template <f80 (*operation)(f80)>
 f80 single_argument(const arguments& a) {
-  require_count(a, 1);
-  return operation(argument(a, 1));
+  return operation(f80_parser::get_value(operands(a, 1)[0]));
 }
 
 f80 arctan_of(f80 y) {

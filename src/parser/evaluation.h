@@ -5,24 +5,28 @@
 
 namespace func_lib::f80_parser {
 
-// The value of the tree t. Nothing is cached: every call walks the tree, and a
-// variable reads its storage now.
-inline number get_value(const afunc_tree& t) {
-  if (t.is_null()) {
-    throw invalid_expression();
-  }
-  const func_tree& node = *t;
+// The value of a node that has passed its checks. Nothing is cached: every
+// call walks the tree, and a variable reads its storage now.
+[[gnu::always_inline]] inline number value_of(const func_tree& node) {
   switch (node.kind) {
+    case token_kind::FUNC:
+    case token_kind::OPERATOR:
+      return node.tree_func(node.childs);
     case token_kind::CONST:
       return node.n;
     case token_kind::VARIABLE:
       return *node.an;
-    case token_kind::FUNC:
-    case token_kind::OPERATOR:
-      return node.tree_func(node.childs);
     default:
       throw invalid_expression();
   }
+}
+
+// The value of the tree t; a null tree raises invalid_expression.
+[[gnu::always_inline]] inline number get_value(const afunc_tree& t) {
+  if (t.is_null()) {
+    throw invalid_expression();
+  }
+  return value_of(*t);
 }
 
 inline number eval_function(const parsed_function& pf) {

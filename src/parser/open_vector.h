@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -82,6 +83,15 @@ class vector {
     }
     const storage_bounds& s = *storage_;
     return s.hi - s.lo + 1;
+  }
+
+  // The elements first .. last through one checked dereference of the storage;
+  // valid until the vector is next changed.
+  std::span<const Element> elements() const {
+    if (storage_.is_null()) {
+      return {};
+    }
+    return {cells(*storage_), static_cast<std::size_t>(get_length())};  // lo is first_
   }
 
   Element get_element(std::int32_t index) const {
