@@ -1,6 +1,7 @@
 #include "app/cli/png_file.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -35,7 +36,12 @@ bool encode(png_structp png, png_infop info, std::FILE* out, int width, int heig
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 1);  // plots compress well even at the fastest level
+  // A plot is mostly flat colour: the "sub" filter turns a flat run into zeros,
+  // which run-length matching packs about as tightly as the adaptive defaults
+  // and several times faster.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_compression_level(png, 1);
+  png_set_compression_strategy(png, Z_RLE);
   png_write_info(png, info);
   for (int y = height - 1; y >= 0; --y) {
     fill_rgb_row(rgb, pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
