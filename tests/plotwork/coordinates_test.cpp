@@ -1,4 +1,5 @@
 #include "plotwork/coordinates.h"
+#include "picture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,7 @@ using plotwork::func_to_buf;
 using plotwork::tdrawing_params;
 using plotwork::tpoint;
 
-tdrawing_params view(int width, int height, f80 scale, f80 shiftx, f80 shifty) {
-  tdrawing_params dp;
-  dp.buf_size = {width, height};
-  dp.scale = scale;
-  dp.shiftx = shiftx;
-  dp.shifty = shifty;
-  return dp;
-}
+using plotwork_test::view;
 
 class Mapping : public testing::TestWithParam<tdrawing_params> {};
 

@@ -26,14 +26,7 @@ using plotwork_test::row_run;
 constexpr gdi::COLORREF paper = gdi::RGB(255, 255, 255);
 constexpr gdi::COLORREF ink = gdi::RGB(200, 0, 0);
 
-tdrawing_params view(int width, int height, f80 scale, f80 shiftx = 0, f80 shifty = 0) {
-  tdrawing_params dp;
-  dp.buf_size = {width, height};
-  dp.scale = scale;
-  dp.shiftx = shiftx;
-  dp.shifty = shifty;
-  return dp;
-}
+using plotwork_test::view;
 
 f80 constant(f80) {
   return 0.25L;

@@ -23,14 +23,7 @@ constexpr gdi::COLORREF paper = gdi::RGB(255, 255, 255);
 constexpr gdi::COLORREF grid_color = 0x777777;
 constexpr gdi::COLORREF axis_color = 0x444444;
 
-tdrawing_params view(int width, int height, f80 scale, f80 shiftx, f80 shifty) {
-  tdrawing_params dp;
-  dp.buf_size = {width, height};
-  dp.scale = scale;
-  dp.shiftx = shiftx;
-  dp.shifty = shifty;
-  return dp;
-}
+using plotwork_test::view;
 
 // The top-left corner of a label's cell and the length of its text.
 struct label {

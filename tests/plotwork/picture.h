@@ -6,11 +6,23 @@
 #include <initializer_list>
 #include <set>
 #include <utility>
+#include "plotwork/drawing_params.h"
 
 #include "gdi/types.h"
 #include "winapi/bitmap.h"
 
 namespace plotwork_test {
+
+// A view of the given picture size, scale and centre.
+inline plotwork::tdrawing_params view(int width, int height, f80 scale, f80 shiftx = 0,
+                                      f80 shifty = 0) {
+  plotwork::tdrawing_params dp;
+  dp.buf_size = {width, height};
+  dp.scale = scale;
+  dp.shiftx = shiftx;
+  dp.shifty = shifty;
+  return dp;
+}
 
 using pixel_set = std::set<std::pair<int, int>>;
 
