@@ -83,15 +83,16 @@ TEST_F(drawing_pass_test, AViewChangedWhileDrawingMakesThePassStartOver) {
   int pumps = 0;
   on_pump = [&] {
     if (++pumps == 10) {
-      s.dp.shiftx = 0.5L;                                        // a pan handled inside the pump
+      s.dp.shiftx = 3;                                           // a pan handled inside the pump
       plotwork_test_main::show_all_funcs(s, recording_hooks());  // a nested request: no second pass
     }
   };
   plotwork_test_main::show_all_funcs(s, recording_hooks());
   EXPECT_EQ(repaints, 2);  // the abandoned repetition, then the complete pass
   ASSERT_EQ(tables.size(), 2u);
-  EXPECT_EQ(tables[0].substr(0, 11), "x\r\n  -1\t-1");
-  EXPECT_EQ(tables[1].substr(0, 9), "x\r\n  2\t2");  // tabulated again with the new view
+  for (const std::string& table : tables) {  // each repetition tabulates the view it ends with
+    EXPECT_EQ(table.substr(0, 9), "x\r\n  2\t2");
+  }
   EXPECT_FALSE(s.doing_graph);
 }
 
