@@ -91,7 +91,7 @@ TEST_F(drawing_pass_test, AViewChangedWhileDrawingMakesThePassStartOver) {
   EXPECT_EQ(repaints, 2);  // the abandoned repetition, then the complete pass
   ASSERT_EQ(tables.size(), 2u);
   for (const std::string& table : tables) {  // each repetition tabulates the view it ends with
-    EXPECT_EQ(table.substr(0, 9), "x\r\n  2\t2");
+    EXPECT_EQ(table.rfind("x\r\n  2\t2\r\n", 0), 0u) << table;
   }
   EXPECT_FALSE(s.doing_graph);
 }
