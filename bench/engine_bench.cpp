@@ -126,7 +126,7 @@ void register_benchmarks(bench::timing_table& table) {
                        auto&& function, auto&&... arguments) {
     benchmark::RegisterBenchmark(name.c_str(), function, arguments...)
         ->Unit(benchmark::kNanosecond)
-        ->Repetitions(5);  // the table keeps the fastest, the least disturbed by the machine
+        ->Repetitions(5);  // the reporter keeps the fastest, the least disturbed by the machine
     table.expect(name, expression, p);
   };
   for (const timed_expression& e : expressions) {
@@ -158,9 +158,10 @@ int main(int argc, char** argv) {
   }
   bench::timing_table table;
   register_benchmarks(table);
-  bench::collecting_reporter reporter(table);
+  bench::fastest_runs reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  table.fill(reporter);
 
   table.print(stdout);
   table.print_target(stdout, bench::trigonometric_case.corvale_text, bench::peer::corvale,

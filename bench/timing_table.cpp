@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "target_line.h"
+
 namespace bench {
 
 namespace {
@@ -37,13 +39,11 @@ void timing_table::expect(const std::string& benchmark_name, const std::string& 
   cells_[benchmark_name] = {static_cast<std::size_t>(it - rows_.begin()), p};
 }
 
-void timing_table::record(const std::string& benchmark_name, double ns_per_evaluation) {
-  const auto cell = cells_.find(benchmark_name);
-  if (cell == cells_.end()) {
-    return;
+void timing_table::fill(const fastest_runs& runs) {
+  for (const auto& [benchmark_name, place] : cells_) {
+    rows_[place.first].ns[static_cast<std::size_t>(place.second)] =
+        runs.seconds(benchmark_name) * 1e9;
   }
-  double& ns = rows_[cell->second.first].ns[static_cast<std::size_t>(cell->second.second)];
-  ns = std::isnan(ns) ? ns_per_evaluation : std::min(ns, ns_per_evaluation);
 }
 
 double timing_table::ns(const std::string& expression, peer p) const {
@@ -75,21 +75,9 @@ void timing_table::print(std::FILE* out) const {
 
 void timing_table::print_target(std::FILE* out, const std::string& expression, peer numerator,
                                 peer denominator, double target) const {
-  const double value = ns(expression, numerator) / ns(expression, denominator);
-  const char* verdict = std::isnan(value) ? "not run" : value <= target ? "met" : "MISSED";
-  std::fprintf(out, "%s / %s for %s: %.3f (target <= %.2f) %s\n", name_of(numerator),
-               name_of(denominator), expression.c_str(), value, target, verdict);
-}
-
-void collecting_reporter::ReportRuns(const std::vector<Run>& runs) {
-  ConsoleReporter::ReportRuns(runs);
-  for (const Run& run : runs) {
-    if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-      const double seconds =
-          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      table_.record(run.run_name.function_name, seconds * 1e9);  // without "/repeats:N"
-    }
-  }
+  print_target_line(
+      out, std::string(name_of(numerator)) + " / " + name_of(denominator) + " for " + expression,
+      ns(expression, numerator) / ns(expression, denominator), target);
 }
 
 }  // namespace bench

@@ -1,8 +1,6 @@
 #pragma once
-// Collects the time per evaluation of every (expression, peer) pair as the benchmarks
-// finish, and prints them side by side with the ratios against Corvale.
-
-#include <benchmark/benchmark.h>
+// The time per evaluation of every (expression, peer) pair, side by side with the ratios
+// against Corvale.
 
 #include <array>
 #include <cstddef>
@@ -11,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "fastest_runs.h"
 
 namespace bench {
 
@@ -21,8 +21,8 @@ class timing_table {
  public:
   // The benchmark named benchmark_name times expression with peer p.
   void expect(const std::string& benchmark_name, const std::string& expression, peer p);
-  // Keeps the fastest of repeated runs.
-  void record(const std::string& benchmark_name, double ns_per_evaluation);
+  // Takes the time of every expected benchmark; one iteration is one evaluation.
+  void fill(const fastest_runs& runs);
 
   void print(std::FILE* out) const;
   // One line: numerator / denominator for expression, against its target.
@@ -40,16 +40,6 @@ class timing_table {
 
   std::vector<row> rows_;
   std::map<std::string, std::pair<std::size_t, peer>> cells_;  // benchmark name -> place
-};
-
-// The console output as usual, and every finished run into the table.
-class collecting_reporter : public benchmark::ConsoleReporter {
- public:
-  explicit collecting_reporter(timing_table& table) : table_(table) {}
-  void ReportRuns(const std::vector<Run>& runs) override;
-
- private:
-  timing_table& table_;
 };
 
 }  // namespace bench
