@@ -27,9 +27,7 @@ bool is_supported_size(LONG width, LONG height) {
 }  // namespace
 
 dib_section::dib_section(int width, int height, bool bottom_up)
-    : pixels_(width > 0 && height > 0
-                  ? std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(width) * height)
-                  : nullptr),
+    : pixels_(width > 0 && height > 0 ? static_cast<std::size_t>(width) * height : 0),
       width_(width),
       height_(height),
       bottom_up_(bottom_up) {}
@@ -40,14 +38,14 @@ dib_section* dib_section::stock() {
 }
 
 pixel_view dib_section::view() const {
-  if (!pixels_) {
+  if (pixels_.data() == nullptr) {
     return {};
   }
   if (bottom_up_) {
-    return {pixels_.get() + static_cast<std::ptrdiff_t>(height_ - 1) * width_, width_, height_,
+    return {pixels_.data() + static_cast<std::ptrdiff_t>(height_ - 1) * width_, width_, height_,
             -static_cast<std::ptrdiff_t>(width_)};
   }
-  return {pixels_.get(), width_, height_, width_};
+  return {pixels_.data(), width_, height_, width_};
 }
 
 // The context matters only for palette colours, which are not supported;

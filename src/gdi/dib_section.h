@@ -2,8 +2,8 @@
 // A device-independent bitmap of 32-bit words that owns its pixel memory.
 
 #include <cstdint>
-#include <memory>
 
+#include "gdi/pixel_memory.h"
 #include "gdi/pixel_view.h"
 #include "gdi/types.h"
 
@@ -17,11 +17,11 @@ class dib_section final : public bitmap_object {
   // The bitmap of a fresh memory context: no pixels, so drawing there does nothing.
   static dib_section* stock();
 
-  void* bits() const { return pixels_.get(); }
+  void* bits() const { return pixels_.data(); }
   pixel_view view() const;
 
  private:
-  std::unique_ptr<std::uint32_t[]> pixels_;
+  pixel_memory pixels_;
   int width_;
   int height_;
   bool bottom_up_;
