@@ -25,23 +25,32 @@ class tcurve_drawing {
     if (width <= 0) {
       return true;
     }
+    tsample previous{};
     for (gdi::LONG i = 0; i < width; ++i) {
       if (clear_pred) {
         clear_column(i);
       }
-      v_ = sample(i);
+      const tsample current = take_sample(i);
       if (i == 0) {
-        set_first_pixel(v_);
-      } else if (!draw_interval(oi_, ov_, i, v_)) {
+        set_first_pixel(current.v);
+      } else if (!draw_interval(previous, current)) {
         return false;
       }
-      oi_ = i;
-      ov_ = v_;
+      previous = current;
     }
     return true;
   }
 
  private:
+  // A sample with its row worked out once: the subdivision compares every sample's row
+  // several times.
+  struct tsample {
+    f80 p;         // column position
+    f80 v;         // buffer y, NaN when the function failed
+    bool in_band;  // v lies in the band, so row is valid
+    std::int64_t row;
+  };
+
   void clear_column(gdi::LONG i) const {
     gdi::SelectObject(dc_, drawing_resources().bk_pen);
     gdi::MoveToEx(dc_, i, 0, nullptr);
@@ -58,29 +67,29 @@ class tcurve_drawing {
     }
   }
 
+  tsample take_sample(f80 p) const {
+    const f80 v = sample(p);
+    const bool band = in_buf(v);
+    return {p, v, band, band ? std::int64_t{to_pixel(v)} : 0};
+  }
+
   // One picture height above and below the picture; NaN and the infinities are outside.
   bool in_buf(f80 v) const {
     const f80 height = dp_.buf_size.y;
     return v >= -height && v < 2 * height;
   }
 
-  // Rows between two buffer ys of the band.
-  static std::int64_t gap(f80 a, f80 b) {
-    return std::abs(std::int64_t{to_pixel(a)} - to_pixel(b));
-  }
+  // Rows between two samples of the band.
+  static std::int64_t gap(const tsample& a, const tsample& b) { return std::abs(a.row - b.row); }
 
-  // A part of an interval is cut again only when its gap is smaller than the whole's and its
-  // samples do not share a row, so the nesting ends and a jump stays open.
-  bool worth_subdividing(std::int64_t whole_gap, f80 a, f80 b) const {
-    if (!in_buf(a) || !in_buf(b)) {
+  bool worth_subdividing(std::int64_t whole_gap, const tsample& a, const tsample& b) const {
+    if (!a.in_band || !b.in_band) {
       return false;
     }
     const std::int64_t part_gap = gap(a, b);
     return whole_gap > part_gap && part_gap > 0;
   }
 
-  // No band test: a first value outside the picture is clipped, one that has no pixel is
-  // skipped.
   void set_first_pixel(f80 v) const {
     gdi::LONG row;
     try {
@@ -91,39 +100,34 @@ class tcurve_drawing {
     gdi::SetPixel(dc_, 0, row, color_);
   }
 
-  // x2 lies within the columns and v2 in the band, so both round.
-  void set_end_pixel(f80 x2, f80 v2) const {
-    gdi::SetPixel(dc_, to_pixel(x2), to_pixel(v2), color_);
+  void set_end_pixel(const tsample& b) const {
+    gdi::SetPixel(dc_, to_pixel(b.p), static_cast<int>(b.row), color_);
   }
 
-  // Everything from just after (x1, v1) up to and including (x2, v2), left to right; false
-  // when the view changed and the drawing is to be abandoned.
-  bool draw_interval(f80 x1, f80 v1, f80 x2, f80 v2) {
-    if (in_buf(v1) && in_buf(v2)) {
-      const std::int64_t iln = gap(v1, v2);
+  bool draw_interval(const tsample& a, const tsample& b) {
+    if (a.in_band && b.in_band) {
+      const std::int64_t iln = gap(a, b);
       if (iln > 1) {
-        const f80 ix1 = (2 * x1 + x2) / 3;
-        const f80 iv1 = sample(ix1);
-        const f80 ix2 = (2 * x2 + x1) / 3;
-        const f80 iv2 = sample(ix2);
-        if (worth_subdividing(iln, v1, iv1) && !draw_interval(x1, v1, ix1, iv1)) {
+        const tsample i1 = take_sample((2 * a.p + b.p) / 3);
+        const tsample i2 = take_sample((2 * b.p + a.p) / 3);
+        if (worth_subdividing(iln, a, i1) && !draw_interval(a, i1)) {
           return false;
         }
-        if (worth_subdividing(iln, iv1, iv2) && !draw_interval(ix1, iv1, ix2, iv2)) {
+        if (worth_subdividing(iln, i1, i2) && !draw_interval(i1, i2)) {
           return false;
         }
-        if (worth_subdividing(iln, iv2, v2)) {
-          if (!draw_interval(ix2, iv2, x2, v2)) {
+        if (worth_subdividing(iln, i2, b)) {
+          if (!draw_interval(i2, b)) {
             return false;
           }
         } else {
-          set_end_pixel(x2, v2);
+          set_end_pixel(b);
         }
       } else {
-        set_end_pixel(x2, v2);
+        set_end_pixel(b);
       }
-    } else if (in_buf(v2)) {
-      set_end_pixel(x2, v2);
+    } else if (b.in_band) {
+      set_end_pixel(b);
     }
     return view_kept_through_processing();
   }
@@ -146,9 +150,6 @@ class tcurve_drawing {
   tprocess process_when_drawing_;
 
   tdrawing_params old_dp_;
-  f80 oi_ = 0;  // column of the previous sample
-  f80 ov_ = 0;  // buffer y of the previous sample
-  f80 v_ = 0;   // buffer y of the current sample
 };
 
 }  // namespace
