@@ -6,21 +6,36 @@
 
 namespace gdi {
 
-pixel_memory::pixel_memory(std::size_t words) : bytes_(words * sizeof(std::uint32_t)) {
+namespace {
+
+constexpr std::size_t huge_page = std::size_t{2} << 20;
+
+}  // namespace
+
+pixel_memory::pixel_memory(std::size_t words) {
   if (words == 0) {
     return;
   }
-  void* mapping = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  if (mapping == MAP_FAILED) {
+  const std::size_t bytes = words * sizeof(std::uint32_t);
+  // One spare huge page of address space lets the pixels start on a huge-page boundary.
+  mapping_size_ = bytes + huge_page;
+  mapping_ =
+      mmap(nullptr, mapping_size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping_ == MAP_FAILED) {
+    mapping_ = nullptr;
     throw std::bad_alloc();
   }
-  words_ = static_cast<std::uint32_t*>(mapping);
+  const auto start =
+      (reinterpret_cast<std::uintptr_t>(mapping_) + huge_page - 1) & ~(huge_page - 1);
+  words_ = reinterpret_cast<std::uint32_t*>(start);
+  // Both are hints: without huge pages or without populating, the pages come on first touch.
+  madvise(words_, bytes, MADV_HUGEPAGE);
+  madvise(words_, bytes, MADV_POPULATE_WRITE);
 }
 
 pixel_memory::~pixel_memory() {
-  if (words_ != nullptr) {
-    munmap(words_, bytes_);
+  if (mapping_ != nullptr) {
+    munmap(mapping_, mapping_size_);
   }
 }
 

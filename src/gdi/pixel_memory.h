@@ -1,7 +1,8 @@
 #pragma once
-// Zero-filled pixel memory straight from the kernel, with all its pages
-// mapped at once: a large picture is touched everywhere by the first curve's
-// clearing, and mapping its pages one fault at a time costs more than drawing.
+// Zero-filled pixel memory straight from the kernel, on huge pages where it
+// offers them and with all its pages mapped at once: the first curve's
+// clearing touches a large picture everywhere, a column at a time, and mapping
+// or missing small pages one by one costs more than the drawing.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,8 @@ class pixel_memory {
   std::uint32_t* data() const { return words_; }
 
  private:
-  std::size_t bytes_ = 0;
+  void* mapping_ = nullptr;
+  std::size_t mapping_size_ = 0;
   std::uint32_t* words_ = nullptr;
 };
 
