@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <mutex>
 
 namespace gdi {
 namespace {
@@ -101,8 +102,21 @@ std::optional<font_match> describe(FcPattern* prepared) {
 
 }  // namespace
 
+namespace {
+
+std::once_flag configuration_once;
+bool configuration_loaded = false;
+
+}  // namespace
+
+bool load_font_configuration() {
+  // Once: a match that comes while another thread loads it waits instead of loading it again.
+  std::call_once(configuration_once, [] { configuration_loaded = FcInit() == FcTrue; });
+  return configuration_loaded;
+}
+
 std::optional<font_match> match_font(const font_request& request) {
-  if (!FcInit()) {
+  if (!load_font_configuration()) {
     return std::nullopt;
   }
   FcConfig* config = FcConfigGetCurrent();

@@ -31,4 +31,9 @@ struct font_match {
 // installed.
 std::optional<font_match> match_font(const font_request& request);
 
+// Loads the installed fonts' configuration, once, which the first match would
+// otherwise do (several milliseconds); false when there is none. Safe to call
+// from another thread while this one draws: a match waits for it to finish.
+bool load_font_configuration();
+
 }  // namespace gdi

@@ -2,6 +2,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
@@ -11,6 +12,7 @@
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
 #include "app/texts.h"
+#include "gdi/font_match.h"
 
 namespace cli {
 
@@ -85,9 +87,17 @@ int run_pass(plot_state& s, const plot_request& request, std::string& table) {
 
 }  // namespace
 
+// Font set-up (reading the font configuration) takes as long as drawing a
+// large picture's curves; it runs beside them, on the only other thread,
+// which touches nothing but the configuration.
+std::jthread load_fonts_meanwhile() {
+  return std::jthread([] { gdi::load_font_configuration(); });
+}
+
 int run_table(std::span<char* const> args) {
   const plot_request request = read_plot_request(
       args, false, "usage: corvale-cli table [--size WxH] [--scale S] [--center X,Y] TEXT");
+  const std::jthread fonts = load_fonts_meanwhile();
   plot_state s;
   std::string table;
   const int status = run_pass(s, request, table);
@@ -102,6 +112,7 @@ int run_render(std::span<char* const> args) {
   if (request.dp.buf_size.x == 0 || request.dp.buf_size.y == 0) {
     throw usage_error("render: a picture needs at least one pixel in each direction");
   }
+  const std::jthread fonts = load_fonts_meanwhile();
   plot_state s;
   std::string table;
   const int status = run_pass(s, request, table);
