@@ -162,7 +162,11 @@ class function_parser {
         do_call(t);
         return true;
       case token_kind::OPERATOR:
-        return t.t.is_null() ? (do_prefix_operation(t), true) : do_infix_operation(t);
+        if (!t.t.is_null()) {
+          return do_infix_operation(t);
+        }
+        do_prefix_operation(t);
+        return true;
       default:  // a "," or ")" cannot start an operand
         return true;
     }
