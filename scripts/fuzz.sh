@@ -19,7 +19,9 @@ fuzz() {
   local corpus
   corpus=$(mktemp -d)
   cp "$2"/* "$corpus"/
+  mkdir -p build-fuzz/artifacts
   build-fuzz/fuzz/"$1" -max_total_time="$seconds" -max_len=4096 -timeout=20 -rss_limit_mb=4096 \
+    -artifact_prefix=build-fuzz/artifacts/ \
     -dict=fuzz/expressions.dict -print_final_stats=1 "$corpus"
   rm -rf "$corpus"
 }

@@ -39,27 +39,7 @@ f80 full_vocabulary::evaluate(std::string_view text) const {
 
 void expect_outcome(full_vocabulary& v, const text_case& c) {
   v.x = c.x;
-  const auto value = [&] { return v.evaluate(c.text); };
-  switch (c.expected.kind) {
-    case outcome::bits:
-      EXPECT_EQ(float_80::to_bits(value()), float_80::to_bits(c.expected.value));
-      break;
-    case outcome::some_nan:
-      EXPECT_TRUE(std::isnan(value()));
-      break;
-    case outcome::invalid_expression:
-      EXPECT_THROW(value(), invalid_expression);
-      break;
-    case outcome::argument_error:
-      EXPECT_THROW(value(), runtime::argument_error);
-      break;
-    case outcome::constraint_error:
-      EXPECT_THROW(value(), runtime::constraint_error);
-      break;
-    case outcome::assertion_error:
-      EXPECT_THROW(value(), runtime::assertion_error);
-      break;
-  }
+  expect_outcome_of([&] { return v.evaluate(c.text); }, c.expected);
 }
 
 }  // namespace func_lib_testing

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "expected_outcome.h"
 #include "float_80/f80.h"
 #include "parser/func_dictionary.h"
 
@@ -26,28 +27,7 @@ struct full_vocabulary {
   f80 evaluate(std::string_view text) const;
 };
 
-enum class outcome {
-  bits,
-  some_nan,
-  invalid_expression,
-  argument_error,
-  constraint_error,
-  assertion_error,
-};
-
-struct expectation {
-  outcome kind;
-  f80 value;
-};
-
-inline expectation gives(f80 value) {
-  return {outcome::bits, value};
-}
-inline constexpr expectation gives_nan{outcome::some_nan, 0};
-inline constexpr expectation raises_invalid_expression{outcome::invalid_expression, 0};
-inline constexpr expectation raises_argument_error{outcome::argument_error, 0};
-inline constexpr expectation raises_constraint_error{outcome::constraint_error, 0};
-inline constexpr expectation raises_assertion_error{outcome::assertion_error, 0};
+using namespace expected_outcome;
 
 // A typed expression, the abscissa it is evaluated at and what it must give.
 struct text_case {

@@ -154,11 +154,7 @@ class library_function_call : public ::testing::TestWithParam<direct_call> {};
 TEST_P(library_function_call, ChecksTheCount) {
   const direct_call& c = GetParam();
   const constant_operands operands(c.operands);
-  if (c.expected.kind == outcome::invalid_expression) {
-    EXPECT_THROW(c.function(operands.get()), func_lib::f80_parser::invalid_expression);
-  } else {
-    EXPECT_EQ(float_80::to_bits(c.function(operands.get())), float_80::to_bits(c.expected.value));
-  }
+  expect_outcome_of([&] { return c.function(operands.get()); }, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
