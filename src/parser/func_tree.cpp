@@ -8,10 +8,7 @@ key_based_vectors::vector to_vector(const bounded_text& text) {
 }
 
 std::string to_string(const key_based_vectors::vector& v) {
-  if (v.get_length() <= 0 || !v.has_storage()) {
-    return {};
-  }
-  const std::vector<key_base> bytes = v.to_array();
+  const std::span<const key_base> bytes = v.elements();
   return std::string(bytes.begin(), bytes.end());
 }
 
