@@ -14,16 +14,17 @@ bool window_system_named() {
   return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
+QtMessageHandler toolkit_handler = nullptr;
+
 // The toolkit ends the process when its platform cannot start; say so in one
-// line instead of its own trace.
-void report_fatal_messages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// line instead of its own trace and abort.
+void report_start_failure(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
   if (type == QtFatalMsg) {
     std::fprintf(stderr, "cannot open a window: %s\n", message.toLocal8Bit().constData());
     std::_Exit(1);
   }
-  if (type != QtDebugMsg && type != QtInfoMsg) {
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-  }
+  toolkit_handler(type, context, message);
 }
 
 // Before exit, while the toolkit's own objects still live.
@@ -36,8 +37,9 @@ QApplication* create_application() {
   static int argc = 1;
   static char name[] = "corvale";
   static char* argv[] = {name, nullptr};
-  qInstallMessageHandler(report_fatal_messages);
+  toolkit_handler = qInstallMessageHandler(report_start_failure);
   auto* app = new QApplication(argc, argv);
+  qInstallMessageHandler(toolkit_handler);
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName("corvale");
   std::atexit(destroy_application);
