@@ -170,6 +170,23 @@ TEST(dispatch, exception_of_a_handler_shows_one_error_box_and_yields_zero) {
   EXPECT_EQ(forms::window_proc(form, own_message(1), 0, 0), 42) << "dispatch goes on";
 }
 
+thandler_result destroy_own_window(tmessage& m) {
+  user::DestroyWindow(m.handle);
+  forms::add_handler(thm_pair{m.handle, m.message}, answer_two);  // replaced while it runs
+  return {5, true};
+}
+
+TEST(dispatch, handler_may_destroy_its_own_window_and_be_replaced) {
+  the_form();
+  forms::twindow doomed;
+  forms::create_form(&doomed, caption, forms::form_sizeable, 0);
+  forms::add_handler(thm_pair{doomed.handle, own_message(6)}, destroy_own_window);
+  EXPECT_EQ(forms::window_proc(doomed.handle, own_message(6), 0, 0), 0)
+      << "the default processing of a window that is gone yields 0";
+  EXPECT_FALSE(user::IsWindow(doomed.handle));
+  EXPECT_EQ(user::SendMessageA(doomed.handle, own_message(6), 0, 0), 0);
+}
+
 TEST(command, accelerator_command_moves_focus_even_without_handler) {
   main_form& f = the_form();
   user::SetFocus(f.edit.handle);
