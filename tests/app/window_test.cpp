@@ -356,6 +356,15 @@ TEST_F(window, a_new_command_during_a_long_drawing_restarts_the_pass) {
   EXPECT_EQ(pixels_of(state().buf), cli_picture("cos(x)", {}));
 }
 
+TEST_F(window, a_size_message_during_a_drawing_restarts_the_pass_on_the_new_picture) {
+  // The same size again still gives the field a new picture under the running pass.
+  QTimer::singleShot(50, w.form,
+                     [] { user::PostMessageA(app::window().form.handle, user::WM_SIZE, 0, 0); });
+  const char* slow = "integral(sin(intvar*x),0,1,20000)";
+  run_command(slow);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture(slow, {}));
+}
+
 // The last tests of a program: each ends its message loop, so each runs alone.
 TEST(window_close, exit_closes_the_window_and_ends_run) {
   const app_widgets w = program();

@@ -83,6 +83,11 @@ void resize_buf(int newx, int newy) {
   const winapi::bitmaps::tbitmap old = s.buf;
   s.buf.set_size(newx, newy, 32);
   s.dp.buf_size = {s.buf.sizex, s.buf.sizey};
+  if (s.doing_graph) {
+    // The running pass still draws into the picture just replaced; even at an
+    // unchanged size and view it must start over on the new one.
+    s.dp.stop = true;
+  }
   if (m != 0) {
     const int n = std::min(s.buf.sizex, s.buf.sizey);
     const gdi::POINT centre{(s.buf.sizex - 1) / 2, (s.buf.sizey - 1) / 2};
