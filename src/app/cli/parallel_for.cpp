@@ -1,5 +1,7 @@
 #include "app/cli/parallel_for.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -18,6 +20,7 @@ class task_queue {
   task_queue(std::size_t count, const std::function<void(std::size_t)>& task)
       : count_(count), task_(task) {}
 
+  // Runs tasks until none is left or one has failed.
   void work() noexcept {
     try {
       for (std::size_t k = next_++; k < count_ && !failed_; k = next_++) {
@@ -47,13 +50,24 @@ class task_queue {
   std::exception_ptr error_;
 };
 
+bool address_space_is_limited() {
+  rlimit limit{};
+  return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+std::size_t helpers_for(std::size_t count) {
+  if (count < 2 || address_space_is_limited()) {
+    return 0;
+  }
+  return std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), count) - 1;
+}
+
 }  // namespace
 
 void parallel_for(std::size_t count, const std::function<void(std::size_t)>& task) {
   task_queue queue(count, task);
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t helper_count = std::min(cores, count) - (count > 0 ? 1 : 0);
   {
+    const std::size_t helper_count = helpers_for(count);
     std::vector<std::jthread> helpers;
     helpers.reserve(helper_count);
     try {
