@@ -120,11 +120,12 @@ compressed_strip compress_strip(const picture_rows& picture, int first, int end,
 
 // The zlib header (deflate, 32 KiB window, fastest level) before the first
 // strip and the Adler-32 of all rows after the last.
-void frame_as_zlib_stream(std::vector<compressed_strip>& strips, png_image_data& pieces) {
+png_image_data as_zlib_stream(std::vector<compressed_strip>& strips) {
   uLong adler = adler32(0, nullptr, 0);
   for (const compressed_strip& s : strips) {
     adler = adler32_combine(adler, s.adler, static_cast<z_off_t>(s.length));
   }
+  png_image_data pieces;
   pieces.reserve(strips.size());
   for (compressed_strip& s : strips) {
     pieces.push_back(std::move(s.bytes));
@@ -133,6 +134,7 @@ void frame_as_zlib_stream(std::vector<compressed_strip>& strips, png_image_data&
   for (int shift = 24; shift >= 0; shift -= 8) {
     pieces.back().push_back(static_cast<std::uint8_t>(adler >> shift));
   }
+  return pieces;
 }
 
 }  // namespace
@@ -149,9 +151,7 @@ png_image_data compress_image_data(int width, int height, const std::uint32_t* p
     const int end = std::min(height, first + rows_per_strip);
     strips[k] = compress_strip(picture, first, end, k + 1 == strip_count);
   });
-  png_image_data pieces;
-  frame_as_zlib_stream(strips, pieces);
-  return pieces;
+  return as_zlib_stream(strips);
 }
 
 }  // namespace cli
