@@ -34,20 +34,24 @@ TEST(cli_conventions, HelpAndVersionGoToStandardOutput) {
 TEST(cli_conventions, OptionsInAnyOrderAndTheEndOfOptions) {
   struct row {
     arguments args;
+    int status;
     const char* out;
   };
   for (const row& c : {
-           row{{"eval", "--", "--x"}, "--x\t0\t0000:0000000000000000\n"},
-           row{{"eval", "--x", "2", "--", "-x"}, "-x\t-2\tC000:8000000000000000\n"},
-           row{{"eval", "x", "--x", "2"}, "x\t2\t4000:8000000000000000\n"},
-           row{{"eval", "-x"}, "-x\t-0\t8000:0000000000000000\n"},
-           row{{"eval", "--", "--"}, ""},
+           row{{"eval", "--", "--x"}, 0, "--x\t0\t0000:0000000000000000\n"},
+           row{{"eval", "--x", "2", "--", "-x"}, 0, "-x\t-2\tC000:8000000000000000\n"},
+           row{{"eval", "x", "--x", "2"}, 0, "x\t2\t4000:8000000000000000\n"},
+           row{{"eval", "-x"}, 0, "-x\t-0\t8000:0000000000000000\n"},
+           row{{"eval", "--", "--"}, 2, ""},  // the text "--", which lacks its operand
            row{{"table", "x", "--scale", "200", "--size", "200x10"},
+               0,
                "x\r\n  -0.5\t-0.5\r\n  0\t0\r\n\r\n"},
            row{{"table", "--center", "1,0", "--", "--x"},
+               0,
                "--x\r\n  0\t0\r\n  1\t1\r\n  2\t2\r\n\r\n"},
        }) {
     const cli_result r = run_cli(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args.back() << ": " << r.err;
     EXPECT_EQ(r.out, c.out) << c.args.back();
   }
 }
