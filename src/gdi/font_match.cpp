@@ -78,6 +78,18 @@ FcPattern* best_candidate(FcFontSet& sorted, const font_request& request) {
   return nullptr;
 }
 
+// Any of the face's family names counts, compared as fontconfig compares
+// them: without regard to case.
+bool has_family(FcPattern* font, const std::string& family) {
+  FcChar8* name = nullptr;
+  for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+    if (FcStrCmpIgnoreCase(name, fc_text(family.c_str())) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::optional<font_match> describe(FcPattern* prepared) {
   FcChar8* file = nullptr;
   if (FcPatternGetString(prepared, FC_FILE, 0, &file) != FcResultMatch) {
@@ -133,7 +145,11 @@ std::optional<font_match> match_font(const font_request& request) {
     return std::nullopt;
   }
   pattern_ptr prepared(FcFontRenderPrepare(config, pattern.get(), chosen));
-  return prepared ? describe(prepared.get()) : std::nullopt;
+  std::optional<font_match> match = prepared ? describe(prepared.get()) : std::nullopt;
+  if (match) {
+    match->substitute = !request.family.empty() && !has_family(chosen, request.family);
+  }
+  return match;
 }
 
 }  // namespace gdi

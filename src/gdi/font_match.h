@@ -21,6 +21,8 @@ struct font_match {
   std::string file;
   int index = 0;  // face within the file
   std::string family;
+  // A named family was asked for and another one stands in for it.
+  bool substitute = false;
   bool embolden = false;  // the face is lighter than asked for: thicken it
   // A slant the face lacks, as the 2 x 2 matrix xx, xy, yx, yy.
   std::array<double, 4> transform{1, 0, 0, 1};

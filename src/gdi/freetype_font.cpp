@@ -40,14 +40,18 @@ bool wants_fixed_pitch(DWORD pitch_and_family) {
 
 }  // namespace
 
-freetype_font::freetype_font(font_request request, int height, bool underline)
-    : request_(std::move(request)), height_(height), underline_(underline) {}
+freetype_font::freetype_font(font_request request, int height, bool underline,
+                             const LOGFONTW& description)
+    : request_(std::move(request)),
+      height_(height),
+      underline_(underline),
+      description_(description) {}
 
 freetype_font* freetype_font::stock() {
   static freetype_font* const standard = [] {  // never destroyed
     font_request request;
     request.monospaced = true;
-    return new freetype_font(std::move(request), 0, false);
+    return new freetype_font(std::move(request), 0, false, LOGFONTW{});
   }();
   return standard;
 }
@@ -62,6 +66,37 @@ sized_face* freetype_font::face() {
   return face_.get();
 }
 
+namespace {
+
+// The face name as it was given, cut to the record's size.
+void copy_face_name(LPCWSTR face_name, WCHAR (&out)[LF_FACESIZE]) {
+  const int length = face_name ? std::min(length_of(face_name), LF_FACESIZE - 1) : 0;
+  std::copy(face_name, face_name + length, out);
+  out[length] = u'\0';
+}
+
+LOGFONTW description_of(int height, int weight, DWORD italic, DWORD underline, DWORD charset,
+                        DWORD pitch_and_family, LPCWSTR face_name) {
+  LOGFONTW description{.lfHeight = height,
+                       .lfWidth = 0,
+                       .lfEscapement = 0,
+                       .lfOrientation = 0,
+                       .lfWeight = weight,
+                       .lfItalic = static_cast<BYTE>(italic != 0),
+                       .lfUnderline = static_cast<BYTE>(underline != 0),
+                       .lfStrikeOut = 0,
+                       .lfCharSet = static_cast<BYTE>(charset),
+                       .lfOutPrecision = 0,
+                       .lfClipPrecision = 0,
+                       .lfQuality = 0,
+                       .lfPitchAndFamily = static_cast<BYTE>(pitch_and_family),
+                       .lfFaceName = {}};
+  copy_face_name(face_name, description.lfFaceName);
+  return description;
+}
+
+}  // namespace
+
 // Width, escapement, orientation, strike-out, precision and quality are
 // accepted and have no effect.
 HFONT CreateFontW(int height, int, int, int, int weight, DWORD italic, DWORD underline, DWORD,
@@ -74,7 +109,9 @@ HFONT CreateFontW(int height, int, int, int, int weight, DWORD italic, DWORD und
                        .italic = italic != 0,
                        .monospaced = wants_fixed_pitch(pitch_and_family),
                        .cyrillic = charset == RUSSIAN_CHARSET};
-  auto* font = new freetype_font(std::move(request), height, underline != 0);
+  auto* font = new freetype_font(
+      std::move(request), height, underline != 0,
+      description_of(height, weight, italic, underline, charset, pitch_and_family, face_name));
   track_object(font);
   return font;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "gdi/font_description.h"
 #include "gdi/font_match.h"
 #include "gdi/sized_face.h"
 #include "gdi/types.h"
@@ -12,13 +13,15 @@ namespace gdi {
 
 class freetype_font final : public font_object {
  public:
-  freetype_font(font_request request, int height, bool underline);
+  // description is what the font was created with, to be read back.
+  freetype_font(font_request request, int height, bool underline, const LOGFONTW& description);
 
   // The font of a fresh context: the default monospaced face at the default size.
   static freetype_font* stock();
 
   const font_request& request() const { return request_; }
   bool underline() const { return underline_; }
+  const LOGFONTW& description() const { return description_; }
 
   // Null when no installed face can stand in; the lookup is not repeated.
   sized_face* face();
@@ -27,6 +30,7 @@ class freetype_font final : public font_object {
   font_request request_;
   int height_;
   bool underline_;
+  LOGFONTW description_;
   bool looked_up_ = false;
   std::unique_ptr<sized_face> face_;
 };

@@ -28,12 +28,52 @@ FT_Fixed to_fixed(double value) {
   return static_cast<FT_Fixed>(std::lround(value * 65536.0));
 }
 
-bool set_size(FT_Face face, int height) {
-  if (height > 0) {
-    FT_Size_RequestRec cell{};
-    cell.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
-    cell.height = static_cast<FT_Long>(height) << 6;
-    return FT_Request_Size(face, &cell) == 0;
+int ascent_rows(FT_Face face) {
+  return ceil_pixels(face->size->metrics.ascender);
+}
+int descent_rows(FT_Face face) {
+  return -floor_pixels(face->size->metrics.descender);
+}
+
+bool set_em(FT_Face face, FT_F26Dot6 em) {
+  FT_Size_RequestRec request{};
+  request.type = FT_SIZE_REQUEST_TYPE_NOMINAL;
+  request.height = em;
+  return FT_Request_Size(face, &request) == 0;
+}
+
+// The cell as FreeType reports it grows with the em, in steps that may skip
+// a height, so this takes the largest em, in 64ths of a pixel, whose cell is
+// no higher than asked; the caller makes up the difference. An em of one
+// pixel is the least, however high its cell.
+bool fit_em_to_cell(FT_Face face, int cell) {
+  constexpr FT_F26Dot6 one_pixel = 64;
+  FT_F26Dot6 fits = one_pixel;
+  FT_F26Dot6 too_large = FT_F26Dot6{4} * cell * one_pixel;  // beyond any face
+  while (too_large - fits > 1) {
+    const FT_F26Dot6 middle = fits + (too_large - fits) / 2;
+    if (!set_em(face, middle)) {
+      return false;
+    }
+    if (ascent_rows(face) + descent_rows(face) <= cell) {
+      fits = middle;
+    } else {
+      too_large = middle;
+    }
+  }
+  return set_em(face, fits);
+}
+
+// A positive height, or a character height for a face that only stands in for
+// the one named: the stand-in's proportions differ, and the layout counts on
+// cells of the height asked for. None: the face's own cell at its em.
+int wanted_cell(int height, bool substitute) {
+  return height > 0 ? height : substitute ? -height : 0;
+}
+
+bool set_size(FT_Face face, int height, int cell) {
+  if (cell > 0) {
+    return fit_em_to_cell(face, cell);
   }
   const int character_height = height < 0 ? -height : default_character_height;
   return FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(character_height)) == 0;
@@ -79,19 +119,20 @@ std::unique_ptr<sized_face> sized_face::open(const font_match& match, int height
   if (!library || FT_New_Face(library, match.file.c_str(), match.index, &face) != 0) {
     return nullptr;
   }
-  if (!set_size(face, height)) {
+  const int cell = wanted_cell(height, match.substitute);
+  if (!set_size(face, height, cell)) {
     FT_Done_Face(face);
     return nullptr;
   }
   set_transform(face, match.transform);
-  return std::unique_ptr<sized_face>(new sized_face(face, match.embolden));
+  return std::unique_ptr<sized_face>(new sized_face(face, match.embolden, cell));
 }
 
-sized_face::sized_face(FT_Face face, bool embolden)
+sized_face::sized_face(FT_Face face, bool embolden, int cell)
     : face_(face),
       embolden_(embolden),
-      ascent_(ceil_pixels(face->size->metrics.ascender)),
-      descent_(-floor_pixels(face->size->metrics.descender)) {
+      ascent_(cell > 0 ? std::min(ascent_rows(face), cell) : ascent_rows(face)),
+      descent_(cell > 0 ? cell - ascent_ : descent_rows(face)) {
   const FT_Fixed y_scale = face->size->metrics.y_scale;
   const FT_Pos centre = -FT_MulFix(face->underline_position, y_scale);
   const FT_Pos thickness = FT_MulFix(face->underline_thickness, y_scale);

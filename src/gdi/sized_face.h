@@ -25,9 +25,10 @@ struct glyph_image {
 
 class sized_face {
  public:
-  // height as fonts are asked for: -n gives characters n pixels high, n a
-  // cell n pixels high, 0 the default size. Null when the file cannot be
-  // opened at that size.
+  // height as fonts are asked for: -n gives characters n pixels high (the
+  // face's own em), or a cell n pixels high when the face stands in for
+  // another; n a cell n pixels high; 0 the default size. Null when the file
+  // cannot be opened at that size.
   static std::unique_ptr<sized_face> open(const font_match& match, int height);
 
   sized_face(const sized_face&) = delete;
@@ -46,7 +47,7 @@ class sized_face {
   const glyph_image& glyph(char32_t code_point);
 
  private:
-  sized_face(FT_FaceRec_* face, bool embolden);
+  sized_face(FT_FaceRec_* face, bool embolden, int cell);  // cell 0: the face's own
   glyph_image render(char32_t code_point) const;
 
   FT_FaceRec_* face_;

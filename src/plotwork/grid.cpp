@@ -1,6 +1,8 @@
 #include "plotwork/grid.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "gdi/gdi.h"
 #include "plotwork/coordinates.h"
@@ -8,6 +10,7 @@
 #include "plotwork/grid_step.h"
 #include "plotwork/label_text.h"
 #include "plotwork/pixel.h"
+#include "plotwork/repeated_sum.h"
 #include "plotwork/tpoint.h"
 #include "winapi/text_drawing.h"
 
@@ -17,15 +20,35 @@ namespace {
 constexpr int label_margin = 2;           // between a line and its label
 constexpr f80 odd_label_drop = 22.0L;     // twice the 11 pixels an odd label is lowered by
 constexpr gdi::COLORREF label_color = 0;  // black
+// A line farther than this left of or above the picture cannot touch it, nor can its label,
+// which starts just right of and below the line: the longest label has 39 characters of the
+// 11-pixel grid font.
+constexpr f80 label_reach = 1024.0L;
 
 // The grid lines are the multiples of step; the index of a line is its value over step.
 struct tgrid {
   f80 step;
   f80 spacing;        // pixels between neighbouring lines
-  f80 first_column;   // index of the first vertical line at or right of the left edge
-  f80 first_row;      // index of the first horizontal line at or below the top edge
+  f80 first_column;   // index of the first vertical line that can touch the picture
+  f80 first_row;      // index of the first horizontal line that can touch the picture
   tpoint first_line;  // buffer x of the first vertical line, buffer y of the first horizontal
 };
+
+// Far from the origin the first line is rounded to a position that can lie millions of lines
+// left of (or above) the picture, and the drawing loops would step through every one of them.
+// Here the walk to the first line that can touch the picture is made as the loops make it, each
+// addition rounded alike, so the lines and labels drawn are theirs. A walk whose position stops
+// changing short of the picture leaves no line to draw.
+void skip_to_picture(f80& position, f80& index, f80 spacing, f80 index_step) {
+  const trepeated_sum walk =
+      add_repeatedly(position, spacing, std::numeric_limits<std::uint64_t>::max(), -label_reach);
+  if (walk.value < -label_reach) {
+    position = std::numeric_limits<f80>::infinity();
+    return;
+  }
+  position = walk.value;
+  index = add_repeatedly(index, index_step, walk.additions).value;
+}
 
 tgrid grid_of(const tdrawing_params& dp) {
   tgrid grid{};
@@ -35,6 +58,8 @@ tgrid grid_of(const tdrawing_params& dp) {
   grid.first_column = -std::floor(-corner.x / grid.step);
   grid.first_row = std::floor(corner.y / grid.step);
   grid.first_line = func_to_buf(dp, {grid.first_column * grid.step, grid.first_row * grid.step});
+  skip_to_picture(grid.first_line.x, grid.first_column, grid.spacing, 1.0L);
+  skip_to_picture(grid.first_line.y, grid.first_row, grid.spacing, -1.0L);
   return grid;
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
+#include "gdi/gdi.h"
 #include "plotwork/drawing_resources.h"
+#include "winapi/text_drawing.h"
 
 namespace {
 
@@ -28,12 +32,14 @@ class drawing_pass_test : public ::testing::Test {
             .re_paint = [this] { ++repaints; }};
   }
 
-  // The colour at column x, row y (rows are stored bottom-up).
-  gdi::COLORREF pixel(int x, int y) const {
-    const auto* words = static_cast<const std::uint32_t*>(s.buf.mem);
-    const std::uint32_t w = words[static_cast<std::size_t>(s.buf.sizey - 1 - y) * s.buf.sizex + x];
+  // The colour at column x, row y of a picture (rows are stored bottom-up).
+  static gdi::COLORREF pixel_of(const winapi::bitmaps::tbitmap& picture, int x, int y) {
+    const auto* words = static_cast<const std::uint32_t*>(picture.mem);
+    const std::uint32_t w =
+        words[static_cast<std::size_t>(picture.sizey - 1 - y) * picture.sizex + x];
     return gdi::RGB((w >> 16) & 0xFF, (w >> 8) & 0xFF, w & 0xFF);
   }
+  gdi::COLORREF pixel(int x, int y) const { return pixel_of(s.buf, x, y); }
 
   // Whether any pixel of the rows y0 .. y0 + 10 at the left edge has colour c.
   bool legend_row_has(int y0, gdi::COLORREF c) const {
@@ -68,6 +74,38 @@ TEST_F(drawing_pass_test, EveryExpressionInItsColourWithLegendAndTable) {
             "(-0.5)\r\n  -1\t-0.5\r\n  0\t-0.5\r\n  1\t-0.5\r\n\r\n");
   EXPECT_EQ(repaints, 1);
   EXPECT_FALSE(s.doing_graph);
+}
+
+// Each legend line is the text as it looks drawn alone: the cell of the line
+// below spares the descenders above it, and the last line's descenders are
+// inside the picture.
+TEST_F(drawing_pass_test, LegendLinesWithDescendersStayWhole) {
+  prepare("tg(x) sqrt(x)");
+  plotwork_test_main::show_legend(s);
+  const std::string lines[] = {"tg(x)", "sqrt(x)"};
+  for (int n = 1; n <= 2; ++n) {
+    constexpr int width = 80, height = 40, top = 10;
+    constexpr gdi::COLORREF untouched = 0x00313131;  // a grey: the same as word and as colour
+    winapi::bitmaps::tbitmap alone;
+    alone.set_size(width, height, 32);
+    std::fill_n(static_cast<std::uint32_t*>(alone.mem), width * height, untouched);
+    gdi::SelectObject(alone.dc, plotwork::drawing_resources().grid_font);
+    gdi::SetBkColor(alone.dc, plotwork::bk_color);
+    gdi::SetTextColor(alone.dc, plotwork_test_main::color_of(n));
+    winapi::strings::text_out(alone.dc, 0, top, lines[n - 1]);
+    const int legend_top = s.buf.sizey + 11 * (n - 3);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const gdi::COLORREF drawn = pixel_of(alone, x, y);
+        if (drawn == untouched) {
+          continue;  // outside the text's cell
+        }
+        const int legend_y = legend_top + y - top;
+        ASSERT_LT(legend_y, s.buf.sizey) << lines[n - 1];
+        ASSERT_EQ(pixel(x, legend_y), drawn) << lines[n - 1] << " at " << x << ", " << y - top;
+      }
+    }
+  }
 }
 
 TEST_F(drawing_pass_test, SixthExpressionTakesTheFirstColour) {

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas.h"
@@ -83,6 +86,13 @@ class freetype_face {
   FT_Face face_ = nullptr;
 };
 
+// The grid font's cell: the height asked for, unless the named face itself is
+// installed and keeps its own.
+int console_cell_height(int character_height) {
+  const gdi::font_match match = *gdi::match_font(console_request());
+  return match.substitute ? character_height : freetype_face(match, character_height).cell_height();
+}
+
 TEST(font_match, finds_a_monospaced_face_with_cyrillic_for_a_console_face_name) {
   const std::optional<gdi::font_match> match = gdi::match_font(console_request());
   ASSERT_TRUE(match.has_value());
@@ -108,6 +118,22 @@ TEST(font_match, gives_weight_and_slant_as_asked_or_synthesised) {
   EXPECT_TRUE(query_integer(*italic_match, FC_SLANT) != FC_SLANT_ROMAN ||
               italic_match->transform[1] != 0)
       << italic_match->file;
+}
+
+TEST(font_match, tells_the_named_face_from_one_standing_in) {
+  const std::pair<std::string, bool> cases[] = {
+      {"DejaVu Sans Mono", false},
+      {"dejavu sans mono", false},  // family names compare without regard to case
+      {"No Such Face", true},
+      {"", false},  // no face named: the default one is no stand-in
+  };
+  for (const auto& [family, substitute] : cases) {
+    gdi::font_request request = console_request();
+    request.family = family;
+    const std::optional<gdi::font_match> match = gdi::match_font(request);
+    ASSERT_TRUE(match.has_value()) << family;
+    EXPECT_EQ(match->substitute, substitute) << family << " got " << match->family;
+  }
 }
 
 struct cell {
@@ -169,20 +195,15 @@ bool lies_between(std::uint32_t value, std::uint32_t a, std::uint32_t b) {
   return true;
 }
 
-int advance_of(const freetype_face& face, char32_t code_point) {
-  FT_Load_Char(face.get(), code_point, FT_LOAD_DEFAULT);
-  return static_cast<int>((face.get()->glyph->advance.x + 32) >> 6);
-}
-
 TEST(text_out, fills_a_cell_at_the_point_and_draws_only_inside_it) {
   text_picture picture(console_font());
   const cell drawn = picture.draw(10, 5, u"Ж1");
 
-  const freetype_face face(*gdi::match_font(console_request()), 11);
   EXPECT_EQ(drawn.left, 10);
   EXPECT_EQ(drawn.top, 5);
-  EXPECT_EQ(drawn.height, face.cell_height());
-  EXPECT_EQ(drawn.width, advance_of(face, U'Ж') + advance_of(face, U'1'));
+  EXPECT_EQ(drawn.height, console_cell_height(11));
+  EXPECT_EQ(drawn.width, text_picture(console_font()).draw(0, 0, u"Ж").width +
+                             text_picture(console_font()).draw(0, 0, u"1").width);
   // The cell is opaque: every pixel of it is painted.
   EXPECT_EQ(count_changed(picture), drawn.width * drawn.height);
 
@@ -263,12 +284,66 @@ TEST(text_out, underlines_the_whole_cell_with_an_underlined_font) {
   EXPECT_LT(inked_rows.back(), space.top + space.height);
 }
 
-TEST(text_out, sizes_a_positive_height_as_the_cell_height) {
-  text_picture picture(console_font(20));
-  const int height = picture.draw(0, 0, u"Ж").height;
-  // Ascent and descent are each rounded up to whole pixels.
-  EXPECT_GE(height, 20);
-  EXPECT_LE(height, 21);
+struct cell_case {
+  const char* family;
+  int height;
+  bool own_cell;  // the named face is installed and keeps its cell at its em of -height
+};
+
+std::ostream& operator<<(std::ostream& out, const cell_case& c) {
+  return out << c.family << " at " << c.height;
+}
+
+class text_cell : public ::testing::TestWithParam<cell_case> {};
+
+// The layout stacks lines one character height apart, so a face that only
+// stands in for the one named must fill no more and no less than that.
+TEST_P(text_cell, is_as_high_as_asked_unless_the_named_face_is_installed) {
+  const cell_case c = GetParam();
+  gdi::font_request request = console_request();
+  request.family = c.family;
+  const gdi::font_match match = *gdi::match_font(request);
+  if (!c.own_cell && match.family == c.family) {
+    GTEST_SKIP() << c.family << " itself is installed";
+  }
+  const std::u16string family(request.family.begin(), request.family.end());  // ASCII
+  text_picture picture(gdi::CreateFontW(c.height, 0, 0, 0, 0, 0, 0, 0, gdi::RUSSIAN_CHARSET, 0, 0,
+                                        0, 0, family.c_str()),
+                       120, 200);
+  const cell drawn = picture.draw(0, 0, u"Жgy|");
+  EXPECT_EQ(drawn.height,
+            c.own_cell ? freetype_face(match, -c.height).cell_height() : std::abs(c.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    heights, text_cell,
+    ::testing::Values(cell_case{"Lucida Console", -11, false},  // the grid labels
+                      cell_case{"Lucida Console", -13, false},  // the form
+                      cell_case{"Lucida Console", -80, false},  // DejaVu Sans Mono's cell skips 80
+                      cell_case{"Lucida Console", -2, false},   // below the smallest cell of a face
+                      cell_case{"Lucida Console", 20, false},   // a positive height is the cell's
+                      cell_case{"DejaVu Sans Mono", 20, false},
+                      cell_case{"DejaVu Sans Mono", -11, true},
+                      cell_case{"dejavu sans mono", -13, true}));
+
+TEST(text_out, draws_a_descender_below_the_baseline_inside_the_cell) {
+  // The lowest ink of "x" is the row above the baseline.
+  auto lowest_ink = [](std::u16string_view text) {
+    text_picture picture(console_font());
+    picture.draw(0, 0, text);
+    int lowest = -1;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        if (picture.at(x, y) != untouched && picture.at(x, y) != background_word) {
+          lowest = y;
+        }
+      }
+    }
+    return lowest;
+  };
+  const int above_baseline = lowest_ink(u"x");
+  EXPECT_GT(lowest_ink(u"g"), above_baseline);
+  EXPECT_GT(lowest_ink(u"у"), above_baseline);
 }
 
 TEST(text_out, draws_nothing_for_no_text) {

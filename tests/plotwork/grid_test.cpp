@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -92,15 +93,23 @@ void expect_lines(const picture& canvas, const grid_case& c) {
   }
 }
 
-// Checks where the cell begins and that something is written in it, not the glyphs' shapes.
-void expect_label(const picture& canvas, const label& l) {
+// Checks where the cell begins and that something is written in it, not the glyphs' shapes. A
+// neighbour of the corner may lie in another label, and a label may begin left of the picture.
+void expect_label(const picture& canvas, const std::vector<label>& labels, const label& l) {
   SCOPED_TRACE(testing::Message() << "label at (" << l.x << ", " << l.y << ")");
-  EXPECT_EQ(canvas.at(l.x, l.y), bk_color);
-  EXPECT_NE(canvas.at(l.x - 1, l.y), bk_color);
-  EXPECT_NE(canvas.at(l.x, l.y - 1), bk_color);
+  std::vector<label> others;
+  std::copy_if(labels.begin(), labels.end(), std::back_inserter(others),
+               [&](const label& other) { return other.x != l.x || other.y != l.y; });
+  EXPECT_EQ(canvas.at(std::max(l.x, 0), l.y), bk_color);
+  if (l.x > 0 && !in_label_cell(others, l.x - 1, l.y)) {
+    EXPECT_NE(canvas.at(l.x - 1, l.y), bk_color);
+  }
+  if (l.x >= 0 && !in_label_cell(others, l.x, l.y - 1)) {
+    EXPECT_NE(canvas.at(l.x, l.y - 1), bk_color);
+  }
   bool written = false;
   for (int y = l.y; y < l.y + 16; ++y) {
-    for (int x = l.x; x < l.x + 8 * l.length; ++x) {
+    for (int x = std::max(l.x, 0); x < l.x + 8 * l.length; ++x) {
       written = written || is_text_colored(canvas.at(x, y));
     }
   }
@@ -171,6 +180,28 @@ const std::vector<grid_case> grid_cases = {
      {149, 150, 151},
      {{52, 13, 11}, {152, 2, 10}},
      true},
+    // Far from the origin rounding puts the first lines 10^9 pixels left of the picture (and the
+    // first row inside it), and the line indices are too large to change by one: every label
+    // reads the same. Stepping there line by line took half a minute. The numbers are those
+    // that "--scale 3.044547e+04 --center -9.33595833517667502e+23,-7.79757720084193123e+28"
+    // give, to the last bit.
+    {"far_from_the_origin",
+     view(300, 300, 0xe.ddaf0a3d70a3d72p+11L, -0xc.5b254e035997003p+76L, -0xf.bf40bfea35c7ffbp+92L),
+     300,
+     {28, 89, 150, 211, 272},
+     {150, 211, 272},
+     {},
+     {},
+     {{-31, 2, 24},
+      {30, 2, 24},
+      {91, 2, 24},
+      {152, 2, 24},
+      {213, 2, 24},
+      {274, 2, 24},
+      {2, 152, 24},
+      {2, 213, 24},
+      {2, 274, 24}},
+     false},
 };
 
 class DrawGrid : public ::testing::TestWithParam<grid_case> {};
@@ -186,7 +217,7 @@ TEST_P(DrawGrid, DrawsLinesAxesAndLabels) {
   }
   expect_lines(canvas, c);
   for (const label& l : c.labels) {
-    expect_label(canvas, l);
+    expect_label(canvas, c.labels, l);
   }
 }
 

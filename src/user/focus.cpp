@@ -1,0 +1,75 @@
+// Keyboard focus and mouse capture.
+
+#include <QApplication>
+
+#include "user/user.h"
+#include "user/window_table.h"
+
+namespace user {
+namespace {
+
+using namespace detail;
+
+HWND captured = 0;
+
+QWidget* widget_of(HWND window) {
+  const window_record* record = find_window(window);
+  return record ? record->widget.data() : nullptr;
+}
+
+}  // namespace
+
+// The focus within the window's form; the form becomes the active window,
+// as a window of the program does when one of its controls takes the focus.
+HWND SetFocus(HWND window) {
+  const HWND previous = GetFocus();
+  if (QWidget* widget = widget_of(window)) {
+    widget->setFocus(Qt::OtherFocusReason);
+    if (!widget->isActiveWindow()) {
+      widget->activateWindow();
+    }
+  }
+  return previous;
+}
+
+// While no window of the program is active (a message box is open, or the
+// activation is still on its way), the focus is the control that last had
+// it in a visible form.
+HWND GetFocus() {
+  if (!qApp) {
+    return 0;
+  }
+  if (const HWND focused = owner_of(QApplication::focusWidget())) {
+    return focused;
+  }
+  for (const QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && owner_of(top) && top->focusWidget()) {
+      return owner_of(top->focusWidget());
+    }
+  }
+  return 0;
+}
+
+// Moves and releases go to the window wherever the pointer is.
+HWND SetCapture(HWND window) {
+  const HWND previous = GetCapture();
+  if (QWidget* widget = widget_of(window)) {
+    widget->grabMouse();
+    captured = window;
+  }
+  return previous;
+}
+
+HWND GetCapture() {
+  return find_window(captured) ? captured : 0;
+}
+
+BOOL ReleaseCapture() {
+  if (QWidget* widget = widget_of(captured)) {
+    widget->releaseMouse();
+  }
+  captured = 0;
+  return TRUE;
+}
+
+}  // namespace user

@@ -1,0 +1,175 @@
+#include "user/form_widget.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "user/constants.h"
+#include "user/message_queue.h"
+#include "user/user.h"
+
+namespace user::detail {
+namespace {
+
+bool operator==(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The edge being dragged, as far as the two rectangles tell: the side that
+// moved while its opposite stayed. A change that moved neither alone counts
+// as the bottom-right corner, where a resize request pulls.
+WPARAM sizing_edge(const RECT& before, const RECT& after) {
+  const bool left = after.left != before.left && after.right == before.right;
+  const bool top = after.top != before.top && after.bottom == before.bottom;
+  const bool right = !left && after.right != before.right;
+  const bool bottom = !top && after.bottom != before.bottom;
+  constexpr WPARAM wmsz_left = 1, wmsz_right = 2, wmsz_top = 3, wmsz_topleft = 4, wmsz_topright = 5,
+                   wmsz_bottom = 6, wmsz_bottomleft = 7, wmsz_bottomright = 8;
+  if (top)
+    return left ? wmsz_topleft : right ? wmsz_topright : wmsz_top;
+  if (bottom)
+    return left ? wmsz_bottomleft : right ? wmsz_bottomright : wmsz_bottom;
+  if (left)
+    return wmsz_left;
+  if (right)
+    return wmsz_right;
+  return wmsz_bottomright;
+}
+
+}  // namespace
+
+form_widget::form_widget(HWND handle, QColor background)
+    : handle_(handle), background_(background) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);       // moves arrive with no button held too
+  setFocusPolicy(Qt::NoFocus);  // the program moves the focus itself
+  gdi::register_window(drawing_window(handle), *this);
+}
+
+form_widget::~form_widget() {
+  gdi::unregister_window(drawing_window(handle_));
+}
+
+gdi::pixel_view form_widget::begin_drawing() {
+  if (pixels_.isNull()) {
+    return {};
+  }
+  return gdi::pixel_view{.top_row = reinterpret_cast<std::uint32_t*>(pixels_.bits()),
+                         .width = pixels_.width(),
+                         .height = pixels_.height(),
+                         .row_step = pixels_.bytesPerLine() / 4};
+}
+
+void form_widget::end_drawing() {
+  update();
+}
+
+void form_widget::erase() {
+  pixels_.fill(background_);
+  update();
+}
+
+RECT form_widget::window_rect() const {
+  const QRect frame = frameGeometry();
+  return RECT{frame.left(), frame.top(), frame.left() + frame.width(),
+              frame.top() + frame.height()};
+}
+
+void form_widget::place(const RECT& rect) {
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  const int extra_width = frame.width() - client.width();
+  const int extra_height = frame.height() - client.height();
+  const QRect target(rect.left + (client.left() - frame.left()),
+                     rect.top + (client.top() - frame.top()),
+                     std::max(0, rect.right - rect.left - extra_width),
+                     std::max(0, rect.bottom - rect.top - extra_height));
+  requested_size_ = target.size();
+  setGeometry(target);
+}
+
+QSize form_widget::client_size() const {
+  return minimized_ ? QSize(0, 0) : size();
+}
+
+void form_widget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(QPoint(0, 0), pixels_);
+}
+
+void form_widget::resizeEvent(QResizeEvent*) {
+  const bool from_outside = isVisible() && size() != requested_size_ &&
+                            !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+  if (from_outside && offer_external_resize()) {
+    return;
+  }
+  take_client_size();
+}
+
+void form_widget::showEvent(QShowEvent*) {
+  expose();
+}
+
+void form_widget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    const bool minimized = windowState() & Qt::WindowMinimized;
+    if (minimized != minimized_) {
+      minimized_ = minimized;
+      if (minimized_) {
+        PostMessageA(handle_, WM_SIZE, SIZE_MINIMIZED, 0);
+      } else {
+        take_client_size();
+      }
+    }
+  }
+  QWidget::changeEvent(event);
+}
+
+void form_widget::closeEvent(QCloseEvent* event) {
+  event->ignore();  // the program decides, through its window procedure
+  PostMessageA(handle_, WM_CLOSE, 0, 0);
+}
+
+// True when the form's procedure changed the proposed rectangle: the window
+// then moves there, and that move reports the size.
+bool form_widget::offer_external_resize() {
+  const RECT proposed = window_rect();
+  RECT held = proposed;
+  SendMessageW(handle_, WM_SIZING, sizing_edge(last_rect_, proposed),
+               reinterpret_cast<LPARAM>(&held));
+  if (held == proposed) {
+    return false;
+  }
+  // Not from inside the toolkit's own handling of the resize.
+  QMetaObject::invokeMethod(
+      this, [this, held] { place(held); }, Qt::QueuedConnection);
+  return true;
+}
+
+void form_widget::take_client_size() {
+  requested_size_ = size();
+  last_rect_ = window_rect();
+  if (pixels_.size() != size()) {
+    QImage grown(size(), QImage::Format_RGB32);
+    grown.fill(background_);
+    QPainter(&grown).drawImage(QPoint(0, 0), pixels_);
+    pixels_ = std::move(grown);
+  }
+  if (minimized_) {
+    return;
+  }
+  const WPARAM kind = isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+  PostMessageA(handle_, WM_SIZE, kind,
+               MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
+  expose();
+}
+
+void form_widget::expose() {
+  if (!isVisible() || minimized_) {
+    return;
+  }
+  SendMessageW(handle_, WM_ERASEBKGND, 0, 0);
+  post_paint(handle_);
+}
+
+}  // namespace user::detail

@@ -1,0 +1,237 @@
+#include "user/message_queue.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <algorithm>
+#include <ctime>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "user/constants.h"
+
+namespace user::detail {
+namespace {
+
+struct input_copy {
+  DWORD serial = 0;
+  std::unique_ptr<QEvent> event;
+  QPointer<QObject> receiver;
+};
+
+struct queued {
+  MSG msg;
+  input_copy input;
+};
+
+struct dispatch_frame {
+  HWND window;
+  UINT message;
+  input_copy input;
+};
+
+// Restores a value when a scope ends, also by an exception.
+template <class T>
+class restore_on_exit {
+ public:
+  explicit restore_on_exit(T& place) : place_(place), saved_(place) {}
+  ~restore_on_exit() { place_ = saved_; }
+  restore_on_exit(const restore_on_exit&) = delete;
+  restore_on_exit& operator=(const restore_on_exit&) = delete;
+
+ private:
+  T& place_;
+  T saved_;
+};
+
+// Messages taken and not yet dispatched keep their events here; a program
+// that takes messages and drops them loses at most this many.
+constexpr std::size_t max_taken_events = 256;
+
+struct queue_state {
+  std::deque<queued> messages;
+  std::vector<HWND> paints;  // forms with a pending paint, oldest first
+  bool quit = false;
+  int quit_code = 0;
+  DWORD last_serial = 0;
+  std::deque<input_copy> taken;
+  // The messages being dispatched, innermost last.
+  dispatch_frame* dispatching = nullptr;
+  const QEvent* delivering = nullptr;
+  long long last_consulted_ns = 0;
+};
+
+queue_state& state() {
+  static queue_state s;
+  return s;
+}
+
+// The coarse clock costs a few nanoseconds; its ticks of a few milliseconds
+// at most keep input waiting no longer than that.
+long long coarse_now_ns() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+constexpr long long consult_interval_ns = 1'000'000;
+
+void consult_toolkit(bool wait) {
+  state().last_consulted_ns = coarse_now_ns();
+  QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+}
+
+void consult_toolkit_when_due() {
+  if (coarse_now_ns() - state().last_consulted_ns >= consult_interval_ns) {
+    consult_toolkit(false);
+  }
+}
+
+void keep_taken(input_copy input) {
+  auto& taken = state().taken;
+  if (taken.size() == max_taken_events) {
+    taken.pop_front();
+  }
+  taken.push_back(std::move(input));
+}
+
+bool take_queued(MSG* msg, bool remove) {
+  auto& messages = state().messages;
+  if (messages.empty()) {
+    return false;
+  }
+  *msg = messages.front().msg;
+  if (remove) {
+    if (messages.front().input.event) {
+      keep_taken(std::move(messages.front().input));
+    }
+    messages.pop_front();
+  }
+  return true;
+}
+
+bool take_quit(MSG* msg, bool remove) {
+  if (!state().quit) {
+    return false;
+  }
+  *msg = MSG{.hwnd = 0, .message = WM_QUIT, .wParam = static_cast<WPARAM>(state().quit_code)};
+  state().quit = !remove;
+  return true;
+}
+
+bool take_pending_paint(MSG* msg, bool remove) {
+  auto& paints = state().paints;
+  if (paints.empty()) {
+    return false;
+  }
+  *msg = MSG{.hwnd = paints.front(), .message = WM_PAINT};
+  if (remove) {
+    paints.erase(paints.begin());
+  }
+  return true;
+}
+
+bool take_any(MSG* msg, bool remove) {
+  return take_queued(msg, remove) || take_quit(msg, remove) || take_pending_paint(msg, remove);
+}
+
+std::deque<input_copy>::iterator find_taken(const MSG& msg) {
+  auto& taken = state().taken;
+  return std::find_if(taken.begin(), taken.end(), [&](const input_copy& input) {
+    return msg.lPrivate != 0 && input.serial == msg.lPrivate;
+  });
+}
+
+}  // namespace
+
+void post_message(const MSG& msg) {
+  state().messages.push_back(queued{.msg = msg, .input = {}});
+}
+
+void post_input(MSG msg, const QEvent& event, QObject* receiver) {
+  msg.lPrivate = ++state().last_serial;
+  state().messages.push_back(queued{.msg = msg,
+                                    .input = {.serial = msg.lPrivate,
+                                              .event = std::unique_ptr<QEvent>(event.clone()),
+                                              .receiver = receiver}});
+}
+
+void post_paint(HWND window) {
+  auto& paints = state().paints;
+  if (std::find(paints.begin(), paints.end(), window) == paints.end()) {
+    paints.push_back(window);
+  }
+}
+
+bool take_paint(HWND window) {
+  auto& paints = state().paints;
+  const auto found = std::find(paints.begin(), paints.end(), window);
+  if (found == paints.end()) {
+    return false;
+  }
+  paints.erase(found);
+  return true;
+}
+
+void post_quit(int exit_code) {
+  state().quit = true;
+  state().quit_code = exit_code;
+}
+
+void forget_window(HWND window) {
+  std::erase_if(state().messages, [&](const queued& q) { return q.msg.hwnd == window; });
+  take_paint(window);
+}
+
+bool next_message(MSG* msg, bool remove, bool wait) {
+  consult_toolkit_when_due();
+  while (!take_any(msg, remove)) {
+    if (!wait) {
+      return false;
+    }
+    consult_toolkit(true);
+  }
+  return true;
+}
+
+const QEvent* taken_event(const MSG& msg) {
+  const auto found = find_taken(msg);
+  return found == state().taken.end() ? nullptr : found->event.get();
+}
+
+void drop_taken_event(const MSG& msg) {
+  const auto found = find_taken(msg);
+  if (found != state().taken.end()) {
+    state().taken.erase(found);
+  }
+}
+
+LRESULT dispatch_taken(const MSG& msg, WNDPROC proc) {
+  dispatch_frame frame{.window = msg.hwnd, .message = msg.message, .input = {}};
+  if (const auto found = find_taken(msg); found != state().taken.end()) {
+    frame.input = std::move(*found);
+    state().taken.erase(found);
+  }
+  restore_on_exit outer(state().dispatching);
+  state().dispatching = &frame;
+  return proc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+void deliver_input(HWND window, UINT message) {
+  dispatch_frame* frame = state().dispatching;
+  if (!frame || frame->window != window || frame->message != message || !frame->input.event ||
+      !frame->input.receiver) {
+    return;
+  }
+  const std::unique_ptr<QEvent> event = std::move(frame->input.event);
+  restore_on_exit outer(state().delivering);
+  state().delivering = event.get();
+  QCoreApplication::sendEvent(frame->input.receiver, event.get());
+}
+
+bool is_delivered_input(const QEvent* event) {
+  return event == state().delivering;
+}
+
+}  // namespace user::detail

@@ -1,0 +1,68 @@
+#include "user/qt_application.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "user/input_filter.h"
+
+namespace user::detail {
+namespace {
+
+bool window_system_named() {
+  return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+QtMessageHandler toolkit_handler = nullptr;
+
+// The toolkit ends the process when its platform cannot start; say so in one
+// line instead of its own trace and abort.
+void report_start_failure(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "cannot open a window: %s\n", message.toLocal8Bit().constData());
+    std::_Exit(1);
+  }
+  toolkit_handler(type, context, message);
+}
+
+// Before exit, while the toolkit's own objects still live.
+void destroy_application() {
+  qDeleteAll(QApplication::topLevelWidgets());
+  delete qApp;
+}
+
+QApplication* create_application() {
+  static int argc = 1;
+  static char name[] = "corvale";
+  static char* argv[] = {name, nullptr};
+  toolkit_handler = qInstallMessageHandler(report_start_failure);
+  auto* app = new QApplication(argc, argv);
+  qInstallMessageHandler(toolkit_handler);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QGuiApplication::setDesktopFileName("corvale");
+  std::atexit(destroy_application);
+  return app;
+}
+
+// A program that made its own application object keeps it; ours is made
+// only when a window system is named.
+QApplication* find_or_create_application() {
+  if (qApp) {
+    return qApp;
+  }
+  return window_system_named() ? create_application() : nullptr;
+}
+
+}  // namespace
+
+QApplication* application() {
+  static QApplication* app = nullptr;
+  if (!app && (app = find_or_create_application())) {
+    app->installEventFilter(new input_filter(app));
+  }
+  return app;
+}
+
+}  // namespace user::detail

@@ -1,0 +1,82 @@
+#pragma once
+// The window-system operations under their Windows names, done over Qt 6
+// Widgets. They give the effects the system relies on:
+// - one message queue for the program. Every key, button, move and wheel
+//   event that the toolkit delivers to one of our windows waits there as a
+//   message and reaches its window only through DispatchMessageA; a built-in
+//   control then receives the toolkit's own event, so editing works as in any
+//   toolkit line edit. Size, paint and close requests of the window system
+//   are queued as well; sent messages run at once;
+// - the classes "Edit" (single-line, or multi-line read-only with CR LF line
+//   ends) and "Button" (a click sends WM_COMMAND to its parent), and classes
+//   the program registers with its own window procedure, whose windows are
+//   top-level forms whose client pixels the drawing surface paints
+//   (GetDC of drawing_window(handle));
+// - a resize that comes from outside the program is first offered to the
+//   form as WM_SIZING, with the proposed window rectangle, which the form's
+//   procedure may change;
+// - a stale handle is ignored: messages to it yield 0.
+// Everything runs on the one thread that created the first window.
+
+#include "user/types.h"
+
+namespace user {
+
+// Classes and windows. The instance handle names the program itself.
+HINSTANCE GetModuleHandleA(const char* module_name);
+ATOM RegisterClassA(const WNDCLASSA* window_class);
+// The application icon resource of that name, or null.
+HICON LoadIconA(HINSTANCE instance, const char* name);
+HCURSOR LoadCursorA(HINSTANCE instance, const char* name);
+// The menu argument of a child carries its id. Null when the class is
+// unknown or the window system cannot be reached.
+HWND CreateWindowExA(DWORD ex_style, const char* class_name, const char* window_name, DWORD style,
+                     int x, int y, int width, int height, HWND parent, HMENU menu,
+                     HINSTANCE instance, void* param);
+HWND CreateWindowExW(DWORD ex_style, const WCHAR* class_name, const WCHAR* window_name, DWORD style,
+                     int x, int y, int width, int height, HWND parent, HMENU menu,
+                     HINSTANCE instance, void* param);
+// Sends WM_DESTROY to the window, then to its children, and forgets them.
+BOOL DestroyWindow(HWND window);
+BOOL IsWindow(HWND window);
+
+// Messages. Texts travel as UTF-16 in both forms of SendMessage: the program
+// passes texts only through the wide one.
+BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last);
+BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
+BOOL TranslateMessage(const MSG* msg);
+LRESULT DispatchMessageA(const MSG* msg);
+void PostQuitMessage(int exit_code);
+BOOL PostMessageA(HWND window, UINT message, WPARAM wp, LPARAM lp);
+LRESULT SendMessageA(HWND window, UINT message, WPARAM wp, LPARAM lp);
+LRESULT SendMessageW(HWND window, UINT message, WPARAM wp, LPARAM lp);
+LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wp, LPARAM lp);
+
+// Accelerators: a key press that matches an entry becomes WM_COMMAND with the
+// entry's command in the low word, 1 in the high word and lParam 0, sent to
+// the window given, and is not delivered as a key.
+HACCEL CreateAcceleratorTableA(const ACCEL* entries, int count);
+int TranslateAcceleratorA(HWND window, HACCEL table, MSG* msg);
+
+// Visibility, focus, capture.
+BOOL ShowWindow(HWND window, int command);
+BOOL UpdateWindow(HWND window);
+HWND SetFocus(HWND window);
+HWND GetFocus();
+HWND SetCapture(HWND window);
+HWND GetCapture();
+BOOL ReleaseCapture();
+
+// A modal box with one OK button; while it is open the other windows take no
+// input and keep painting.
+int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type);
+
+// Geometry in pixels. A form's window rectangle includes the frame the
+// window manager draws around it; its client area is empty while minimised.
+int GetSystemMetrics(int index);
+BOOL GetClientRect(HWND window, RECT* rect);
+BOOL GetWindowRect(HWND window, RECT* rect);
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+BOOL ScreenToClient(HWND window, POINT* point);
+
+}  // namespace user

@@ -1,0 +1,42 @@
+#include "user/window_text.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace user::detail {
+
+QString window_text(const window_record& window) {
+  QWidget* widget = window.widget;
+  if (!widget) {
+    return {};
+  }
+  if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    return line->text();
+  }
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
+    return lines->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+  }
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    return button->text();
+  }
+  return widget->windowTitle();
+}
+
+void set_window_text(const window_record& window, const QString& text) {
+  QWidget* widget = window.widget;
+  if (!widget) {
+    return;
+  }
+  if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    line->setText(text);
+  } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
+    lines->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    button->setText(text);
+  } else {
+    widget->setWindowTitle(text);
+  }
+}
+
+}  // namespace user::detail

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The demonstration program in a real X server (Xvfb, no window manager),
+# driven by xdotool as a user would: its window appears with its title,
+# typed text and Enter reach the button's command, a click reaches the form,
+# a resize below the minimum is held, and "exit" ends the program.
+# Usage: demo_under_xvfb.sh FORMS_DEMO
+set -euo pipefail
+demo=$1
+work=$(mktemp -d)
+xvfb_pid=
+demo_pid=
+
+cleanup() {
+  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- program output:" >&2
+  cat "$work/out" "$work/err" >&2 || true
+  exit 1
+}
+
+# Waits up to 10 s for a line in the program's output.
+expect_line() {
+  for _ in $(seq 200); do
+    grep -qxF -- "$1" "$work/out" && return 0
+    sleep 0.05
+  done
+  fail "no line '$1'"
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM
+
+"$demo" >"$work/out" 2>"$work/err" &
+demo_pid=$!
+
+window=$(timeout 10 xdotool search --sync --name "^Демо Corvale$" | head -1) ||
+  fail "no window titled 'Демо Corvale'"
+[ "$(xdotool getwindowname "$window")" = "Демо Corvale" ] || fail "wrong title"
+expect_line "paint"
+
+# Into the expression box (the left half's top row), type, press Enter.
+xdotool mousemove --window "$window" 100 12 click 1
+xdotool type --delay 30 "+abc"
+xdotool key Return
+expect_line "command x+abc"
+
+# A click on the form itself.
+xdotool mousemove --window "$window" 450 150 click 1
+expect_line "left down 450 150"
+expect_line "left up 450 150"
+
+# A resize request below the minimum client size is held.
+xdotool windowsize "$window" 200 100
+expect_line "size 0 400 300"
+sleep 0.3
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = "400x300" ] || fail "window is $geometry after a resize to 200x100"
+
+# "exit" closes the form and ends the program.
+xdotool mousemove --window "$window" 100 12 click --repeat 3 1
+xdotool key ctrl+a BackSpace
+xdotool type --delay 30 "exit"
+xdotool key Return
+expect_line "run ended"
+wait "$demo_pid" || fail "the program ended with status $?"
+demo_pid=
+echo "demo under Xvfb: window, typing, click, minimum size and exit all work"

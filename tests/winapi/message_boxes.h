@@ -1,0 +1,24 @@
+#pragma once
+// Closes every message box the program opens, as a user would, and keeps
+// their captions and texts.
+
+#include <QTimer>
+#include <string>
+#include <vector>
+
+struct seen_box {
+  std::string caption;
+  std::string text;
+};
+
+class message_box_closer {
+ public:
+  message_box_closer();
+  const std::vector<seen_box>& seen() const { return seen_; }
+
+ private:
+  void close_open_box();
+
+  QTimer timer_;
+  std::vector<seen_box> seen_;
+};
