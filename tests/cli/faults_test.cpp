@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "png_reader.h"
 #include "run_cli.h"
 
 namespace {
@@ -78,6 +79,21 @@ TEST(cli_faults, MemoryRunningOutWhileParsingIsReported) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "corvale-cli: out of memory\n");
+}
+
+// Each thread reserves a stack as large as the stack limit, which 1 GB puts
+// beyond the address space allowed: the fonts then load on the main thread.
+TEST(cli_faults, NoThreadToBeHadLeavesThePictureAsItIs) {
+  const arguments args = {"render", "--size", "160x120", "--scale", "40", "--out", "-", "sin(x)"};
+  const cli_result threaded = run_cli(args);
+  const cli_result alone =
+      run_cli(args, cli_environment{.address_space_kib = 300000, .stack_kib = 1000000});
+  ASSERT_EQ(threaded.status, 0) << threaded.err;
+  EXPECT_EQ(alone.status, 0) << alone.err;
+  EXPECT_EQ(alone.err, "");
+  const rgb_picture expected = read_png_bytes(threaded.out);
+  ASSERT_EQ(expected.width, 160);
+  EXPECT_EQ(read_png_bytes(alone.out), expected);
 }
 
 }  // namespace

@@ -66,14 +66,19 @@ void exchange(int in, int out, int err, const std::string& input, cli_result& r)
 }
 
 // The argument vector: the program itself, or a shell that sets the memory
-// limit and then becomes the program.
+// limits and then becomes the program.
 std::vector<std::string> command_line(const std::vector<std::string>& args,
                                       const cli_environment& environment) {
-  std::vector<std::string> command;
+  std::string limits;
+  if (environment.stack_kib > 0) {
+    limits += "ulimit -s " + std::to_string(environment.stack_kib) + " && ";
+  }
   if (environment.address_space_kib > 0) {
-    command = {
-        "/bin/sh", "-c",
-        "ulimit -v " + std::to_string(environment.address_space_kib) + " && exec \"$0\" \"$@\""};
+    limits += "ulimit -v " + std::to_string(environment.address_space_kib) + " && ";
+  }
+  std::vector<std::string> command;
+  if (!limits.empty()) {
+    command = {"/bin/sh", "-c", limits + "exec \"$0\" \"$@\""};
   }
   command.push_back(CORVALE_CLI);
   command.insert(command.end(), args.begin(), args.end());

@@ -17,6 +17,7 @@ struct cli_environment {
   std::string input_file{};    // standard input opened from this path
   std::string output_file{};   // standard output written to this path instead of captured
   long address_space_kib = 0;  // a limit as with `ulimit -v`; 0 for none
+  long stack_kib = 0;          // the stack limit as with `ulimit -s`, which a thread reserves
 };
 
 cli_result run_cli(const std::vector<std::string>& args, const std::string& input = {});

@@ -3,6 +3,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "app/cli/arguments.h"
@@ -97,9 +98,14 @@ void write_picture(const std::string& out, const winapi::bitmaps::tbitmap& pictu
 
 // Font set-up (reading the font configuration) takes as long as drawing a
 // large picture's curves; it runs beside them, on the only other thread,
-// which touches nothing but the configuration.
+// which touches nothing but the configuration. When no thread can be had, the
+// first text drawn loads it.
 std::jthread load_fonts_meanwhile() {
-  return std::jthread([] { gdi::load_font_configuration(); });
+  try {
+    return std::jthread([] { gdi::load_font_configuration(); });
+  } catch (const std::system_error&) {
+    return {};
+  }
 }
 
 int run_table(std::span<char* const> args) {
