@@ -57,32 +57,41 @@ TEST(cli_faults, StandardInputLosesOneFinalLineEnd) {
   EXPECT_EQ(table.out, "x\r\n  -1\t-1\r\n  0\t0\r\n  1\t1\r\n\r\n");
 }
 
+// The picture alone needs 256 MiB.
 TEST(cli_faults, PictureWithoutMemoryFailsAndLeavesNoFile) {
   const std::string path = ::testing::TempDir() + "corvale_no_memory_test.png";
   std::filesystem::remove(path);
   const cli_result r = run_cli({"render", "--size", "8192x8192", "--out", path, "x"},
-                               cli_environment{.address_space_kib = 280000});
+                               cli_environment{.address_space_kib = 200000});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "corvale-cli: out of memory for a 8192x8192 picture\n");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 // 700,000 expressions need more memory than the limit gives: the parse runs
-// out, which is no parse error of the text.
+// out, which is no parse error of the text. The font configuration, which
+// table and render read, has had its memory by then: read beside the parse,
+// it crashed when the parse took the last of it.
 TEST(cli_faults, MemoryRunningOutWhileParsingIsReported) {
   std::string text;
   for (int i = 0; i < 700000; ++i) {
     text += "x ";
   }
-  const cli_result r =
-      run_cli({"eval", "-"}, cli_environment{.input = text, .address_space_kib = 300000});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "corvale-cli: out of memory\n");
+  const std::string path = ::testing::TempDir() + "corvale_parse_memory_test.png";
+  std::filesystem::remove(path);
+  for (const arguments& args :
+       {arguments{"eval", "-"}, arguments{"table", "-"}, arguments{"render", "--out", path, "-"}}) {
+    const cli_result r = run_cli(args, cli_environment{.input = text, .address_space_kib = 40000});
+    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_EQ(r.out, "") << args[0];
+    EXPECT_EQ(r.err, "corvale-cli: out of memory\n") << args[0];
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-// Each thread reserves a stack as large as the stack limit, which 1 GB puts
-// beyond the address space allowed: the fonts then load on the main thread.
+// Under a limit on the address space the fonts load on the main thread, and
+// a stack limit of 1 GB, which each thread would reserve, leaves no room for
+// one anyway: the picture is the same.
 TEST(cli_faults, NoThreadToBeHadLeavesThePictureAsItIs) {
   const arguments args = {"render", "--size", "160x120", "--scale", "40", "--out", "-", "sin(x)"};
   const cli_result threaded = run_cli(args);

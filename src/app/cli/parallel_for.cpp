@@ -1,7 +1,5 @@
 #include "app/cli/parallel_for.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -9,6 +7,8 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "app/cli/address_space.h"
 
 namespace cli {
 
@@ -49,11 +49,6 @@ class task_queue {
   std::mutex mutex_;
   std::exception_ptr error_;
 };
-
-bool address_space_is_limited() {
-  rlimit limit{};
-  return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
-}
 
 std::size_t helpers_for(std::size_t count) {
   if (count < 2 || address_space_is_limited()) {
