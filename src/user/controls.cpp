@@ -12,6 +12,7 @@
 #include "user/constants.h"
 #include "user/message_queue.h"
 #include "user/user.h"
+#include "user/window_text.h"
 
 namespace user::detail {
 namespace {
@@ -40,7 +41,7 @@ QWidget* make_multi_line_edit(const QString& text, DWORD style, DWORD ex_style, 
   const bool wraps = !(style & (ES_AUTOHSCROLL | WS_HSCROLL));
   lines->setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   lines->setUndoRedoEnabled(false);
-  lines->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  lines->setPlainText(with_line_feeds(text));
   set_tab_stops(*lines);
   return lines;
 }

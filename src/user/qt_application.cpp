@@ -27,22 +27,17 @@ void report_start_failure(QtMsgType type, const QMessageLogContext& context,
   toolkit_handler(type, context, message);
 }
 
-// Before exit, while the toolkit's own objects still live.
-void destroy_application() {
-  qDeleteAll(QApplication::topLevelWidgets());
-  delete qApp;
-}
-
 QApplication* create_application() {
   static int argc = 1;
   static char name[] = "corvale";
   static char* argv[] = {name, nullptr};
   toolkit_handler = qInstallMessageHandler(report_start_failure);
+  // Never deleted: from an exit handler the deletion would race the
+  // toolkit's own statics, torn down in an order we do not control.
   auto* app = new QApplication(argc, argv);
   qInstallMessageHandler(toolkit_handler);
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName("corvale");
-  std::atexit(destroy_application);
   return app;
 }
 

@@ -104,6 +104,13 @@ constexpr LPARAM point_to_lparam(int x, int y) {
   return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
 }
 
+// The point that point_to_lparam packed.
+constexpr POINT lparam_to_point(LPARAM lp) {
+  const auto packed = static_cast<std::uintptr_t>(lp);
+  return POINT{static_cast<std::int16_t>(LOWORD(packed)),
+               static_cast<std::int16_t>(HIWORD(packed))};
+}
+
 // A resource named by a number instead of a text, as the cursor ids are.
 inline const char* MAKEINTRESOURCEA(WORD id) {
   return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(id));

@@ -31,12 +31,19 @@ void set_window_text(const window_record& window, const QString& text) {
   if (auto* line = qobject_cast<QLineEdit*>(widget)) {
     line->setText(text);
   } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
-    lines->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QString held = with_line_feeds(text);
+    if (held != lines->toPlainText()) {
+      lines->setPlainText(held);
+    }
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(text);
   } else {
     widget->setWindowTitle(text);
   }
+}
+
+QString with_line_feeds(const QString& text) {
+  return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 }  // namespace user::detail

@@ -9,6 +9,11 @@
 namespace user::detail {
 
 QString window_text(const window_record& window);
+// Setting a multi-line edit's own text again leaves it as it is, scroll
+// position included: a long drawing rewrites its table after every pass.
 void set_window_text(const window_record& window, const QString& text);
+
+// A text with CR LF line ends as the toolkit's text boxes hold it.
+QString with_line_feeds(const QString& text);
 
 }  // namespace user::detail

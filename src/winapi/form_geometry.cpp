@@ -82,8 +82,7 @@ void set_client_size(HWND handle, user::SIZE new_size) {
 }
 
 gdi::POINT lparam_to_point(HWND handle, LPARAM lp) {
-  gdi::POINT point{static_cast<std::int16_t>(user::LOWORD(static_cast<std::uintptr_t>(lp))),
-                   static_cast<std::int16_t>(user::HIWORD(static_cast<std::uintptr_t>(lp)))};
+  gdi::POINT point = user::lparam_to_point(lp);
   user::ScreenToClient(handle, &point);
   return point;
 }

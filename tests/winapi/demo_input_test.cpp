@@ -172,6 +172,19 @@ TEST_F(demo_input, wheel_over_the_table_scrolls_it) {
   EXPECT_TRUE(demo::log().empty()) << "the form saw no wheel";
 }
 
+TEST_F(demo_input, the_same_table_text_again_keeps_the_scroll_position) {
+  std::string many;
+  for (int i = 0; i < 200; ++i)
+    many += "row " + std::to_string(i) + "\r\n";
+  const user::HWND table = demo::windows().table.handle;
+  winapi::strings::set_text(table, many);
+  w.table->verticalScrollBar()->setValue(50);
+  winapi::strings::set_text(table, many);
+  EXPECT_EQ(w.table->verticalScrollBar()->value(), 50);
+  winapi::strings::set_text(table, many + "row 200\r\n");
+  EXPECT_EQ(w.table->verticalScrollBar()->value(), 0) << "a new text starts at its top";
+}
+
 TEST_F(demo_input, input_storm_is_dispatched_whole_and_in_order) {
   QTest::mousePress(w.form, Qt::LeftButton, {}, QPoint(300, 100));
   std::vector<std::string> expected{"left down 300 100"};

@@ -4,25 +4,8 @@
 # typed text and Enter reach the button's command, a click reaches the form,
 # a resize below the minimum is held, and "exit" ends the program.
 # Usage: demo_under_xvfb.sh FORMS_DEMO
-set -euo pipefail
 demo=$1
-work=$(mktemp -d)
-xvfb_pid=
-demo_pid=
-
-cleanup() {
-  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- program output:" >&2
-  cat "$work/out" "$work/err" >&2 || true
-  exit 1
-}
+source "$(dirname "$0")/../common/xvfb_session.sh"
 
 # Waits up to 10 s for a line in the program's output.
 expect_line() {
@@ -33,17 +16,8 @@ expect_line() {
   fail "no line '$1'"
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
-
 "$demo" >"$work/out" 2>"$work/err" &
-demo_pid=$!
+program_pid=$!
 
 window=$(timeout 10 xdotool search --sync --name "^Демо Corvale$" | head -1) ||
   fail "no window titled 'Демо Corvale'"
@@ -74,6 +48,6 @@ xdotool key ctrl+a BackSpace
 xdotool type --delay 30 "exit"
 xdotool key Return
 expect_line "run ended"
-wait "$demo_pid" || fail "the program ended with status $?"
-demo_pid=
+wait "$program_pid" || fail "the program ended with status $?"
+program_pid=
 echo "demo under Xvfb: window, typing, click, minimum size and exit all work"

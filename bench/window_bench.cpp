@@ -1,0 +1,151 @@
+// The window's drawing against the command line's, on the offscreen platform,
+// at a 1920 x 1080 plot field:
+// - one pan step (a mouse move message with its full drawing pass, the table
+//   written into the box and the picture painted) beside the same pass
+//   through corvale-cli's hooks;
+// - the steep scene's pass with the window's pump after every interval beside
+//   the same pass with a pump that does nothing: the difference is the pump's
+//   share.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/drawing_pass.h"
+#include "app/parse_text.h"
+#include "app/window/commands.h"
+#include "app/window/main_window.h"
+#include "debug_options/checked_pool.h"
+#include "fastest_runs.h"
+#include "target_line.h"
+#include "user/constants.h"
+#include "user/user.h"
+#include "winapi/forms.h"
+#include "winapi/window_text.h"
+
+namespace {
+
+using plotwork_test_main::plot_state;
+
+constexpr int width = 1920;
+constexpr int height = 1080;
+constexpr const char* smooth = "sin(x) cos(x) x*x/4";
+constexpr const char* steep = "1/x tg(x) trunc(x) frac(x) 1/(x*x-1)";
+
+// The window with a 1920 x 1080 field right of the 300-pixel control column.
+void open_window(plot_state& s) {
+  plotwork_test_main::start(s);
+  const winapi::forms::twindow& form = plotwork_test_main::window().form;
+  winapi::forms::show_form(form);
+  winapi::forms::set_client_size(form.handle, user::SIZE{300 + width, height});
+  winapi::forms::process_messages();
+  if (s.buf.sizex != width || s.buf.sizey != height) {
+    std::fprintf(stderr, "the plot field is %dx%d\n", s.buf.sizex, s.buf.sizey);
+    std::exit(1);
+  }
+}
+
+void show_text(const char* text) {
+  const plotwork_test_main::main_window& w = plotwork_test_main::window();
+  winapi::strings::set_text(w.expression.handle, text);
+  plotwork_test_main::count_all();
+  w.state->dp = {};
+  w.state->dp.buf_size = {width, height};
+}
+
+// A drag one pixel right and back: every move is one pan step.
+void window_pan_step(benchmark::State& state) {
+  show_text(smooth);
+  const user::HWND form = plotwork_test_main::window().form.handle;
+  user::PostMessageA(form, user::WM_LBUTTONDOWN, user::MK_LBUTTON, user::point_to_lparam(800, 500));
+  winapi::forms::process_messages();
+  int x = 800;
+  for (auto _ : state) {
+    x = x == 800 ? 801 : 800;
+    user::PostMessageA(form, user::WM_MOUSEMOVE, user::MK_LBUTTON, user::point_to_lparam(x, 500));
+    winapi::forms::process_messages();
+  }
+  user::PostMessageA(form, user::WM_LBUTTONUP, 0, user::point_to_lparam(x, 500));
+  winapi::forms::process_messages();
+}
+
+struct cli_scene {
+  plot_state s;
+  explicit cli_scene(const char* text) {
+    plotwork_test_main::parse_text(text, s.d, s.funcs);
+    s.buf.set_size(width, height, 32);
+    s.dp.buf_size = {width, height};
+  }
+};
+
+void run_passes(benchmark::State& state, plot_state& s, std::function<void()> pump) {
+  std::string table;
+  const plotwork_test_main::pass_hooks hooks{
+      .process_messages = std::move(pump),
+      .table_wanted = [] { return true; },
+      .set_table = [&](const std::string& text) { table = text; },
+      .re_paint = [] {},
+  };
+  const f80 start = s.dp.shiftx;
+  for (auto _ : state) {
+    s.dp.shiftx = s.dp.shiftx == start ? start + 0.01L : start;  // as the pan step moves
+    plotwork_test_main::show_all_funcs(s, hooks);
+  }
+}
+
+void cli_pass(benchmark::State& state, const char* text) {
+  cli_scene scene(text);
+  run_passes(state, scene.s, {});
+}
+
+void pass_with_window_pump(benchmark::State& state) {
+  cli_scene scene(steep);
+  run_passes(state, scene.s, [] { winapi::forms::process_messages(); });
+}
+
+void pass_with_idle_pump(benchmark::State& state) {
+  cli_scene scene(steep);
+  run_passes(state, scene.s, [] { benchmark::ClobberMemory(); });
+}
+
+void print_summary(const bench::fastest_runs& runs) {
+  const double pan = runs.seconds("window/pan_step/smooth");
+  const double cli = runs.seconds("cli/pass/smooth");
+  const double pumped = runs.seconds("pass/steep/window_pump");
+  const double idle = runs.seconds("pass/steep/idle_pump");
+  std::printf("\npan step in the window, smooth: %.2f ms\n", pan * 1e3);
+  std::printf("same pass through the CLI path: %.2f ms\n", cli * 1e3);
+  std::printf("steep pass, window pump:        %.2f ms\n", pumped * 1e3);
+  std::printf("steep pass, idle pump:          %.2f ms\n", idle * 1e3);
+  bench::print_target_line(stdout, "pan step / CLI pass", pan / cli, 1.15);
+  bench::print_target_line(stdout, "pump share of the steep pass", (pumped - idle) / pumped, 0.05);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  debug_options::configure_d_pool();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  static plot_state window_state;
+  open_window(window_state);
+
+  // The reporter keeps the fastest repetition, the least disturbed by the machine.
+  const auto each = [](benchmark::internal::Benchmark* b) {
+    b->Repetitions(5)->Unit(benchmark::kMillisecond);
+  };
+  each(benchmark::RegisterBenchmark("window/pan_step/smooth", window_pan_step));
+  each(benchmark::RegisterBenchmark("cli/pass/smooth", cli_pass, smooth));
+  each(benchmark::RegisterBenchmark("pass/steep/window_pump", pass_with_window_pump));
+  each(benchmark::RegisterBenchmark("pass/steep/idle_pump", pass_with_idle_pump));
+  bench::fastest_runs reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  print_summary(reporter);
+  return 0;
+}

@@ -1,0 +1,101 @@
+#include "app/window/commands.h"
+
+#include <string>
+
+#include "app/drawing_pass.h"
+#include "app/parse_text.h"
+#include "app/texts.h"
+#include "app/window/layout.h"
+#include "app/window/main_window.h"
+#include "user/constants.h"
+#include "user/user.h"
+#include "winapi/window_text.h"
+
+namespace plotwork_test_main {
+namespace {
+
+namespace forms = winapi::forms;
+using winapi::strings::get_text;
+using winapi::strings::set_text;
+
+// Thrown from the pump once the form is closed, so that the pass ends at the
+// next interval instead of drawing or repeating for a window that is gone.
+struct pass_abandoned {};
+
+void pump(const main_window& w) {
+  forms::process_messages();
+  if (w.closing) {
+    throw pass_abandoned{};
+  }
+}
+
+pass_hooks window_hooks(const main_window& w) {
+  return pass_hooks{
+      .process_messages = [&w] { pump(w); },
+      .table_wanted = [&w] { return get_text(w.expression.handle) != "help"; },
+      .set_table = [&w](const std::string& table) { set_text(w.table.handle, table); },
+      .re_paint = [] { plotwork_test_main::re_paint(); },
+  };
+}
+
+}  // namespace
+
+forms::thandler_result on_go_click(forms::tmessage&) {
+  count_all();
+  return {0, true};
+}
+
+void count_all() {
+  main_window& w = window();
+  const std::string text = get_text(w.expression.handle);
+  if (w.state->doing_graph) {
+    w.state->dp.stop = true;
+  }
+  if (text == "exit") {
+    user::SendMessageA(w.form.handle, user::WM_CLOSE, 0, 0);
+  } else if (text == "help") {
+    help();
+  } else {
+    create_funcs_vector();
+    show_all_funcs();
+  }
+  user::SetFocus(w.expression.handle);
+}
+
+void help() {
+  const main_window& w = window();
+  set_text(w.table.handle, help_text(w.state->d));
+}
+
+void create_funcs_vector() {
+  main_window& w = window();
+  const std::string text = get_text(w.expression.handle);
+  const auto failure = parse_text(text, w.state->d, w.state->funcs);
+  if (!failure) {
+    return;
+  }
+  forms::show_error(parse_error_message(text, failure->position));
+  user::SendMessageA(w.expression.handle, user::EM_SETSEL,
+                     static_cast<user::WPARAM>(failure->position - 1),
+                     static_cast<user::LPARAM>(text.size()));
+}
+
+void show_all_funcs() {
+  const main_window& w = window();
+  try {
+    show_all_funcs(*w.state, window_hooks(w));
+  } catch (const pass_abandoned&) {
+    // the form is gone; nothing is left to draw for
+  }
+}
+
+void show_legend() {
+  show_legend(*window().state);
+}
+
+forms::thandler_result on_close(forms::tmessage&) {
+  window().closing = true;
+  return {0, true};  // the default processing destroys the form
+}
+
+}  // namespace plotwork_test_main

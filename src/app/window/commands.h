@@ -1,0 +1,23 @@
+#pragma once
+// What the button (or Enter) does: "exit", "help", or parsing and drawing
+// the expressions, with the table of values written into the table box.
+
+#include "winapi/forms.h"
+
+namespace plotwork_test_main {
+
+winapi::forms::thandler_result on_go_click(winapi::forms::tmessage& m);
+void count_all();
+// Writes the vocabulary and the gestures into the table box.
+void help();
+// Parses the expression box into the list; a failure shows its box and
+// selects the unparsed rest.
+void create_funcs_vector();
+// One drawing pass of the window, or, while one runs, a request that it
+// start over. A pass for a form being closed is abandoned.
+void show_all_funcs();
+void show_legend();
+// Notes that the form is going, so that a running pass ends instead of finishing.
+winapi::forms::thandler_result on_close(winapi::forms::tmessage& m);
+
+}  // namespace plotwork_test_main

@@ -1,0 +1,102 @@
+#include "app/window/layout.h"
+
+#include <algorithm>
+
+#include "app/window/main_window.h"
+#include "app/window/mouse.h"
+#include "gdi/gdi.h"
+#include "user/constants.h"
+#include "user/user.h"
+
+namespace plotwork_test_main {
+namespace {
+
+namespace forms = winapi::forms;
+
+constexpr int expression_height = 25;
+constexpr int button_height = 20;
+constexpr int controls_height = expression_height + button_height;
+constexpr int least_field = 100;  // the plot field keeps this much of a large enough client area
+
+void place_controls(const main_window& w, int width, int table_height) {
+  user::MoveWindow(w.expression.handle, 0, 0, width, expression_height, user::TRUE);
+  user::MoveWindow(w.go.handle, 0, expression_height, width, button_height, user::TRUE);
+  user::MoveWindow(w.table.handle, 0, controls_height, width, table_height, user::TRUE);
+}
+
+void lay_out_stacked(main_window& w, int width, int height) {
+  w.buf_pos.y = std::min(w.buf_pos.y, height - least_field);
+  place_controls(w, width, w.buf_pos.y - controls_height);
+  resize_buf(width, height - w.buf_pos.y);
+}
+
+void lay_out_side_by_side(main_window& w, int width, int height) {
+  w.buf_pos.x = std::min(w.buf_pos.x, width - least_field);
+  place_controls(w, w.buf_pos.x, height - controls_height);
+  resize_buf(width - w.buf_pos.x, height);
+}
+
+}  // namespace
+
+forms::thandler_result on_size(forms::tmessage&) {
+  main_window& w = window();
+  user::RECT client{};
+  user::GetClientRect(w.form.handle, &client);
+  const int width = client.right - client.left;
+  const int height = client.bottom - client.top;
+  if (width <= 0 || height <= 0) {
+    return {0, true};  // minimised: the layout and the picture wait for the restore
+  }
+  if (w.under_func) {
+    lay_out_stacked(w, width, height);
+  } else {
+    lay_out_side_by_side(w, width, height);
+  }
+  return {0, true};
+}
+
+forms::tsize_rule sizer(int x, int y) {
+  const int cx = std::max(x, 400);
+  const int cy = std::max(y, 300);
+  return {cx, cy, cx, cy};
+}
+
+forms::thandler_result on_sizing(forms::tmessage& m) {
+  return forms::sizing_handler<sizer>(m);
+}
+
+forms::thandler_result on_paint(forms::tmessage&) {
+  const main_window& w = window();
+  const winapi::bitmaps::tbitmap& buf = w.state->buf;
+  const gdi::HWND target = user::drawing_window(w.form.handle);
+  const gdi::HDC dc = gdi::GetDC(target);
+  const int x = w.under_func ? 0 : w.buf_pos.x;
+  const int y = w.under_func ? w.buf_pos.y : 0;
+  gdi::BitBlt(dc, x, y, buf.sizex, buf.sizey, buf.dc, 0, 0, gdi::SRCCOPY);
+  gdi::ReleaseDC(target, dc);
+  return {0, true};
+}
+
+void resize_buf(int newx, int newy) {
+  plot_state& s = *window().state;
+  const int m = std::min(s.buf.sizex, s.buf.sizey);
+  const winapi::bitmaps::tbitmap old = s.buf;
+  s.buf.set_size(newx, newy, 32);
+  s.dp.buf_size = {s.buf.sizex, s.buf.sizey};
+  if (s.doing_graph) {
+    // The running pass still draws into the picture just replaced; even at an
+    // unchanged size and view it must start over on the new one.
+    s.dp.stop = true;
+  }
+  if (m != 0) {
+    const int n = std::min(s.buf.sizex, s.buf.sizey);
+    const gdi::POINT centre{(s.buf.sizex - 1) / 2, (s.buf.sizey - 1) / 2};
+    chg_scale(centre, static_cast<f80>(n) / static_cast<f80>(m), old);
+  }
+}
+
+void re_paint() {
+  user::SendMessageA(window().form.handle, user::WM_PAINT, 0, 0);
+}
+
+}  // namespace plotwork_test_main

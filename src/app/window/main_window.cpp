@@ -1,0 +1,93 @@
+#include "app/window/main_window.h"
+
+#include <array>
+
+#include "app/window/commands.h"
+#include "app/window/layout.h"
+#include "app/window/mouse.h"
+#include "user/constants.h"
+#include "winapi/window_text.h"
+
+namespace plotwork_test_main {
+namespace {
+
+namespace forms = winapi::forms;
+
+constexpr std::uint32_t default_push_button = 0x00000001;
+constexpr std::uint32_t read_only = 0x00000800;
+
+void create_controls(main_window& w) {
+  const user::RECT unplaced{0, 0, 0, 0};  // the first layout places them
+  forms::create_control(&w.expression, "Edit", "x", forms::edit, forms::ws_ex_clientedge,
+                        w.form.handle, unplaced, nullptr);
+  forms::create_control(&w.go, "Button", "Вычислить!", forms::button | default_push_button, 0,
+                        w.form.handle, unplaced, on_go_click);
+  forms::create_control(&w.table, "Edit", "Таблица", forms::edit_multi_line | read_only,
+                        forms::ws_ex_clientedge, w.form.handle, unplaced, nullptr);
+}
+
+// Enter presses the button; Alt+E and Alt+T move the focus to the boxes.
+void create_accelerators(main_window& w) {
+  constexpr user::BYTE virtual_key = user::FVIRTKEY;
+  constexpr user::BYTE with_alt = user::FVIRTKEY | user::FALT;
+  const std::array<user::ACCEL, 3> entries{{
+      {virtual_key, user::VK_RETURN, static_cast<user::WORD>(w.go.id)},
+      {with_alt, 'E', static_cast<user::WORD>(w.expression.id)},
+      {with_alt, 'T', static_cast<user::WORD>(w.table.id)},
+  }};
+  w.form.accels = forms::to_accelerator_table(entries);
+}
+
+void install_handlers(const main_window& w) {
+  const auto on = [&](std::uint32_t message, forms::thandler handler) {
+    forms::add_handler(forms::thm_pair{w.form.handle, message}, handler);
+  };
+  on(forms::wm_sizing, on_sizing);
+  on(user::WM_ERASEBKGND, nullptr);  // the background is never erased
+  on(user::WM_SIZE, on_size);
+  on(user::WM_PAINT, on_paint);
+  on(forms::wm_mousewheel, on_mouse_wheel);
+  on(user::WM_LBUTTONDOWN, on_lbutton_down);
+  on(user::WM_LBUTTONUP, on_lbutton_up);
+  on(user::WM_RBUTTONDOWN, on_rbutton_down);
+  on(user::WM_RBUTTONUP, on_rbutton_up);
+  on(user::WM_MOUSEMOVE, on_mouse_move);
+  on(user::WM_CLOSE, on_close);
+}
+
+// Whatever happens, the state is not left pointing at run's locals.
+struct state_scope {
+  explicit state_scope(plot_state& s) { start(s); }
+  ~state_scope() { window().state = nullptr; }
+  state_scope(const state_scope&) = delete;
+  state_scope& operator=(const state_scope&) = delete;
+};
+
+}  // namespace
+
+main_window& window() {
+  static main_window w;
+  return w;
+}
+
+void start(plot_state& s) {
+  main_window& w = window();
+  w = main_window{};
+  w.state = &s;
+  forms::create_form(&w.form, "Corvale", forms::form_sizeable, 0);
+  winapi::strings::set_text(w.form.handle, prompt);
+  forms::set_client_size(w.form.handle, user::SIZE{600, 300});
+  s.buf.set_size(600 - w.buf_pos.x, 300, 32);
+  create_controls(w);
+  create_accelerators(w);
+  install_handlers(w);
+  count_all();
+}
+
+void run() {
+  plot_state s;  // the dictionary with the whole vocabulary, the list, picture and view
+  const state_scope scope(s);
+  forms::run();
+}
+
+}  // namespace plotwork_test_main

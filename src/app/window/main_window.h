@@ -1,0 +1,45 @@
+#pragma once
+// The main window: the application's state for the whole run, its start-up
+// and its message loop. Command handling and the mouse gestures work on the
+// same state (commands.h, mouse.h); layout and painting are in layout.h.
+
+#include "app/plot_state.h"
+#include "gdi/types.h"
+#include "plotwork/tpoint.h"
+#include "winapi/forms.h"
+
+namespace plotwork_test_main {
+
+struct main_window {
+  winapi::forms::twindow form;
+  winapi::forms::twindow expression;
+  winapi::forms::twindow go;
+  winapi::forms::twindow table;
+  // The layout: false puts the plot field right of the control column, true below the controls.
+  bool under_func = false;
+  // x: width of the control column side by side; y: height of the controls when stacked. Each
+  // keeps its value while the other layout is active.
+  gdi::POINT buf_pos{300, 100};
+  bool lpressed = false;
+  bool rpressed = false;
+  plotwork::tpoint pos_pressed{};   // the mathematical point grabbed by the left press
+  gdi::POINT pos_pressed_screen{};  // the press point, or the last point of a pan
+  gdi::POINT old_buf_pos{};         // buf_pos at the right press
+  bool closing = false;             // the form is being closed: no drawing is finished
+  plot_state* state = nullptr;      // the dictionary, list, picture and view, while run runs
+};
+
+// The one instance.
+main_window& window();
+
+// The prompt in the title bar.
+inline constexpr const char* prompt = "Введите выражение или \"help\" или \"exit\"";
+
+// Everything before the message loop, on s (which must outlive the form):
+// the form and its controls, their handlers, and the initial "x" drawn.
+void start(plot_state& s);
+
+// The whole application; returns once the form has been closed.
+void run();
+
+}  // namespace plotwork_test_main

@@ -1,0 +1,170 @@
+#include "app/window/mouse.h"
+
+#include "app/window/commands.h"
+#include "app/window/layout.h"
+#include "app/window/main_window.h"
+#include "float_80/conversion.h"
+#include "gdi/gdi.h"
+#include "plotwork/coordinates.h"
+#include "user/user.h"
+
+namespace plotwork_test_main {
+namespace {
+
+namespace forms = winapi::forms;
+
+constexpr int layout_switch_distance = 30;  // how far right of or below the press selects a layout
+constexpr int least_border = 100;
+constexpr f80 zoom_in = 1.5L;
+constexpr f80 zoom_out = 2.0L / 3.0L;  // the nearest f80 to two thirds
+constexpr f80 largest_scale = 1e1000L;
+constexpr f80 smallest_scale = 1e-1000L;
+
+void redraw_after_view_change() {
+  if (window().state->doing_graph) {
+    show_legend();  // the running pass sees the new view and starts over
+  } else {
+    show_all_funcs();
+  }
+}
+
+void pan_to(main_window& w, gdi::POINT np) {
+  plot_state& s = *w.state;
+  const plotwork::tpoint nf = point_to_func(np);
+  s.dp.shiftx = s.dp.shiftx + (w.pos_pressed.x - nf.x);
+  s.dp.shifty = s.dp.shifty + (w.pos_pressed.y - nf.y);
+  gdi::BitBlt(s.buf.dc, 0, 0, s.buf.sizex, s.buf.sizey, s.buf.dc, w.pos_pressed_screen.x - np.x,
+              w.pos_pressed_screen.y - np.y, gdi::SRCCOPY);
+  w.pos_pressed_screen = np;
+  redraw_after_view_change();
+}
+
+int border_at(int old_position, int pressed, int now) {
+  const int position = old_position - (pressed - now);
+  return position < least_border ? least_border : position;
+}
+
+void move_field_border(main_window& w, gdi::POINT np, forms::tmessage& m) {
+  const gdi::POINT p0 = w.pos_pressed_screen;
+  if (np.x > p0.x + layout_switch_distance) {
+    w.under_func = false;
+  } else if (np.y > p0.y + layout_switch_distance) {
+    w.under_func = true;
+  }
+  if (w.under_func) {
+    w.buf_pos.y = border_at(w.old_buf_pos.y, p0.y, np.y);
+  } else {
+    w.buf_pos.x = border_at(w.old_buf_pos.x, p0.x, np.x);
+  }
+  on_size(m);
+}
+
+gdi::POINT form_to_buffer(const main_window& w, gdi::POINT p) {
+  if (w.under_func) {
+    p.y -= w.buf_pos.y;
+  } else {
+    p.x -= w.buf_pos.x;
+  }
+  return p;
+}
+
+f80 limited_scale(f80 scale) {
+  if (scale > largest_scale) {
+    return largest_scale;
+  }
+  if (scale < smallest_scale) {
+    return smallest_scale;
+  }
+  return scale;
+}
+
+// Where old_buf lands in the picture when every pixel p goes to
+// bufp + (p - bufp) * dscale, the picture's size taken into account.
+void stretch_preview(gdi::POINT bufp, f80 dscale, const winapi::bitmaps::tbitmap& old_buf) {
+  const winapi::bitmaps::tbitmap& buf = window().state->buf;
+  const f80 ratio_x = static_cast<f80>(buf.sizex) / static_cast<f80>(old_buf.sizex);
+  const f80 ratio_y = static_cast<f80>(buf.sizey) / static_cast<f80>(old_buf.sizey);
+  const int xd = float_80::to_int32(bufp.x * (ratio_x - dscale));
+  const int yd = float_80::to_int32(bufp.y * (ratio_y - dscale));
+  const int wd = float_80::to_int32(old_buf.sizex * dscale);
+  const int hd = float_80::to_int32(old_buf.sizey * dscale);
+  gdi::StretchBlt(buf.dc, xd, yd, wd, hd, old_buf.dc, 0, 0, old_buf.sizex, old_buf.sizey,
+                  gdi::SRCCOPY);
+}
+
+}  // namespace
+
+plotwork::tpoint point_to_func(gdi::POINT p) {
+  return plotwork::buf_to_func(window().state->dp, {static_cast<f80>(p.x), static_cast<f80>(p.y)});
+}
+
+void chg_scale(gdi::POINT bufp, f80 dscale, const winapi::bitmaps::tbitmap& old_buf) {
+  plotwork::tdrawing_params& dp = window().state->dp;
+  const plotwork::tpoint fp = point_to_func(bufp);
+  const f80 ox = (dp.shiftx - fp.x) * dp.scale;
+  const f80 oy = (dp.shifty - fp.y) * dp.scale;
+  dp.scale = limited_scale(dp.scale * dscale);
+  stretch_preview(bufp, dscale, old_buf);
+  dp.shiftx = fp.x + ox / dp.scale;
+  dp.shifty = fp.y + oy / dp.scale;
+  redraw_after_view_change();
+}
+
+forms::thandler_result on_lbutton_down(forms::tmessage& m) {
+  main_window& w = window();
+  if (!w.rpressed) {
+    w.lpressed = true;
+    w.pos_pressed_screen = user::lparam_to_point(m.lp);
+    w.pos_pressed = point_to_func(w.pos_pressed_screen);
+    user::SetCapture(w.form.handle);
+  }
+  user::SetFocus(w.form.handle);
+  return {0, true};
+}
+
+forms::thandler_result on_lbutton_up(forms::tmessage&) {
+  user::ReleaseCapture();
+  window().lpressed = false;
+  return {0, true};
+}
+
+forms::thandler_result on_rbutton_down(forms::tmessage& m) {
+  main_window& w = window();
+  if (!w.lpressed) {
+    w.rpressed = true;
+    w.pos_pressed_screen = user::lparam_to_point(m.lp);
+    w.old_buf_pos = w.buf_pos;
+    user::SetCapture(w.form.handle);
+  }
+  user::SetFocus(w.form.handle);
+  return {0, true};
+}
+
+forms::thandler_result on_rbutton_up(forms::tmessage&) {
+  user::ReleaseCapture();
+  window().rpressed = false;
+  return {0, true};
+}
+
+forms::thandler_result on_mouse_move(forms::tmessage& m) {
+  main_window& w = window();
+  const gdi::POINT np = user::lparam_to_point(m.lp);
+  if (w.lpressed) {
+    pan_to(w, np);
+  } else if (w.rpressed) {
+    move_field_border(w, np, m);
+  }
+  return {0, true};
+}
+
+forms::thandler_result on_mouse_wheel(forms::tmessage& m) {
+  main_window& w = window();
+  const gdi::POINT bufp = form_to_buffer(w, forms::lparam_to_point(w.form.handle, m.lp));
+  if (!w.lpressed && !w.rpressed) {
+    const auto distance = static_cast<std::int16_t>(user::HIWORD(m.wp));
+    chg_scale(bufp, distance > 0 ? zoom_in : zoom_out, w.state->buf);
+  }
+  return {0, true};
+}
+
+}  // namespace plotwork_test_main

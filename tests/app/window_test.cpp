@@ -1,0 +1,393 @@
+// The desktop program on the toolkit's offscreen platform, driven through
+// the toolkit's input as a user drives it: every key, click, drag and wheel
+// step waits in the program's queue until the pump dispatches it.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/drawing_pass.h"
+#include "app/parse_text.h"
+#include "app/texts.h"
+#include "app/window/main_window.h"
+#include "app/window/mouse.h"
+#include "message_boxes.h"
+#include "user/constants.h"
+#include "user/user.h"
+#include "winapi/forms.h"
+#include "winapi/window_text.h"
+
+namespace {
+
+namespace app = plotwork_test_main;
+using winapi::bitmaps::tbitmap;
+using winapi::strings::get_text;
+
+struct app_widgets {
+  QWidget* form = nullptr;
+  QLineEdit* expression = nullptr;
+  QPushButton* go = nullptr;
+  QPlainTextEdit* table = nullptr;
+};
+
+// Lets the toolkit deliver what it has, then dispatches the queue.
+void pump() {
+  QTest::qWait(5);
+  winapi::forms::process_messages();
+}
+
+app::plot_state& state() {
+  static app::plot_state s;
+  return s;
+}
+
+// Started once: the first form of a program is its main form.
+const app_widgets& program() {
+  static const app_widgets widgets = [] {
+    app::start(state());
+    winapi::forms::show_form(app::window().form);
+    app_widgets w;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->windowTitle() == app::prompt)
+        w.form = top;
+    }
+    w.expression = w.form->findChild<QLineEdit*>();
+    w.go = w.form->findChild<QPushButton*>();
+    w.table = w.form->findChild<QPlainTextEdit*>();
+    pump();
+    return w;
+  }();
+  return widgets;
+}
+
+user::RECT placement(const winapi::forms::twindow& control) {
+  user::RECT r{};
+  user::GetWindowRect(control.handle, &r);
+  user::POINT top_left{r.left, r.top};
+  user::ScreenToClient(app::window().form.handle, &top_left);
+  return {top_left.x, top_left.y, r.right - r.left, r.bottom - r.top};  // x, y, width, height
+}
+
+std::vector<std::uint32_t> pixels_of(const tbitmap& b) {
+  std::vector<std::uint32_t> p(static_cast<std::size_t>(b.sizex) * b.sizey);
+  std::memcpy(p.data(), b.mem, p.size() * sizeof(std::uint32_t));
+  return p;
+}
+
+// What corvale-cli draws for the same text and view.
+std::vector<std::uint32_t> cli_picture(const std::string& text,
+                                       const plotwork::tdrawing_params& dp) {
+  app::plot_state s;
+  app::parse_text(text, s.d, s.funcs);
+  s.buf.set_size(dp.buf_size.x, dp.buf_size.y, 32);
+  s.dp = dp;
+  std::string table;
+  app::show_all_funcs(s, {.process_messages = {},
+                          .table_wanted = [] { return true; },
+                          .set_table = [&](const std::string& t) { table = t; },
+                          .re_paint = [] {}});
+  return pixels_of(s.buf);
+}
+
+std::uint32_t pixel(const tbitmap& b, int x, int y) {
+  return static_cast<const std::uint32_t*>(
+      b.mem)[static_cast<std::size_t>(b.sizey - 1 - y) * b.sizex + x];
+}
+
+std::uint32_t as_pixel(gdi::COLORREF c) {
+  return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+}
+
+// Pixels of exactly colour c where a legend line of the rows [top, top + height) stands.
+int count_in_rows(const tbitmap& b, int top, int height, gdi::COLORREF c) {
+  int n = 0;
+  for (int y = top; y < top + height; ++y)
+    for (int x = 0; x < 40; ++x)
+      n += pixel(b, x, y) == as_pixel(c);
+  return n;
+}
+
+class window : public ::testing::Test {
+ protected:
+  // Every test starts from the start-up layout and view with "x" drawn.
+  void SetUp() override {
+    w = program();
+    app::main_window& mw = app::window();
+    mw.under_func = false;
+    mw.buf_pos = {300, 100};
+    winapi::forms::set_client_size(mw.form.handle, user::SIZE{600, 300});
+    pump();
+    user::SendMessageA(mw.form.handle, user::WM_SIZE, 0, 0);  // lay out even when the size held
+    state().dp = {};
+    run_command("x");
+  }
+
+  void run_command(const QString& text) {
+    w.expression->selectAll();
+    QTest::keyClick(w.expression, Qt::Key_Delete);
+    QTest::keyClicks(w.expression, text);
+    QTest::keyClick(w.expression, Qt::Key_Return);
+    pump();
+  }
+
+  void turn_wheel(QPoint at, int distance) {
+    QWheelEvent wheel(at, w.form->mapToGlobal(at), QPoint(), QPoint(0, distance), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.form, &wheel);
+    pump();
+  }
+
+  void drag(Qt::MouseButton button, QPoint from, const std::vector<QPoint>& through) {
+    QTest::mousePress(w.form, button, {}, from);
+    for (const QPoint& p : through)
+      QTest::mouseMove(w.form, p);
+    QTest::mouseRelease(w.form, button, {}, through.back());
+    pump();
+  }
+
+  std::string table_text() const { return get_text(app::window().table.handle); }
+
+  app_widgets w;
+};
+
+TEST_F(window, starts_with_the_prompt_the_controls_and_x_drawn_in_the_field) {
+  const app::main_window& mw = app::window();
+  EXPECT_EQ(w.form->windowTitle().toStdString(), app::prompt);
+  EXPECT_EQ((std::vector<std::uintptr_t>{mw.expression.id, mw.go.id, mw.table.id}),
+            (std::vector<std::uintptr_t>{2, 3, 4}));
+  EXPECT_EQ(w.go->text().toStdString(), "Вычислить!");
+  const auto at = [](const user::RECT& r) {
+    return std::vector<long>{r.left, r.top, r.right, r.bottom};
+  };
+  EXPECT_EQ(at(placement(mw.expression)), (std::vector<long>{0, 0, 300, 25}));
+  EXPECT_EQ(at(placement(mw.go)), (std::vector<long>{0, 25, 300, 20}));
+  EXPECT_EQ(at(placement(mw.table)), (std::vector<long>{0, 45, 300, 255}));
+  EXPECT_EQ(state().buf.sizex, 300);
+  EXPECT_EQ(state().buf.sizey, 300);
+  EXPECT_EQ(table_text(), "x\r\n  -1\t-1\r\n  0\t0\r\n  1\t1\r\n\r\n");
+  EXPECT_EQ(pixels_of(state().buf), cli_picture("x", {}));
+}
+
+TEST_F(window, the_field_shows_the_picture_the_command_line_draws) {
+  for (const char* text : {"sin(x) cos(x)", "x x+0.1 x+0.2 x+0.3 x+0.4 x+0.5", "x, sin(x)",
+                           "integral(sin(intvar*x),0,1,100)"}) {
+    run_command(text);
+    ASSERT_EQ(pixels_of(state().buf), cli_picture(text, {})) << text;
+    w.form->update();
+    QTest::qWait(20);
+    const QImage shown = w.form->grab().toImage();
+    EXPECT_EQ(shown.pixel(300 + 150, 77) & 0xFFFFFF, pixel(state().buf, 150, 77)) << text;
+  }
+}
+
+TEST_F(window, legend_lines_and_curves_take_their_expression_colours) {
+  run_command("sin(x) cos(x)");
+  const tbitmap& b = state().buf;
+  EXPECT_GT(count_in_rows(b, b.sizey - 22, 11, app::color_of(1)), 0);
+  EXPECT_EQ(count_in_rows(b, b.sizey - 22, 11, app::color_of(2)), 0);
+  EXPECT_GT(count_in_rows(b, b.sizey - 11, 11, app::color_of(2)), 0);
+  EXPECT_NE(table_text().find("sin(x)\r\n"), std::string::npos);
+  EXPECT_NE(table_text().find("\r\ncos(x)\r\n"), std::string::npos);
+
+  run_command("x-2 x-1 x x+1 x+2 x+3");
+  EXPECT_GT(count_in_rows(b, b.sizey - 11, 11, app::color_of(1)), 0) << "the sixth as the first";
+  EXPECT_EQ(count_in_rows(b, b.sizey - 11, 11, app::color_of(5)), 0);
+}
+
+TEST_F(window, expression_names_lose_only_their_leading_blanks) {
+  run_command("x, sin(x)");
+  EXPECT_EQ(table_text().rfind("x,\r\n", 0), 0u);
+  EXPECT_NE(table_text().find("\r\n\r\nsin(x)\r\n"), std::string::npos);
+}
+
+TEST_F(window, help_fills_the_table_box_and_leaves_the_picture) {
+  const std::vector<std::uint32_t> before = pixels_of(state().buf);
+  run_command("help");
+  EXPECT_EQ(table_text(), app::help_text(state().d));
+  EXPECT_EQ(pixels_of(state().buf), before);
+}
+
+TEST_F(window, unparsed_rest_is_quoted_in_the_error_box_and_selected) {
+  struct case_ {
+    const char* text;
+    const char* message;
+    const char* selected;
+  };
+  for (const case_ c : {case_{"Help", "Не удаётся распознать \"Help\"!", "Help"},
+                        case_{"x$", "Не удаётся распознать \"$\"!", "$"}}) {
+    const message_box_closer closer;
+    run_command(c.text);
+    ASSERT_EQ(closer.seen().size(), 1u) << c.text;
+    EXPECT_EQ(closer.seen()[0].caption, "ERROR");
+    EXPECT_EQ(closer.seen()[0].text, c.message);
+    EXPECT_EQ(w.expression->selectedText().toStdString(), c.selected);
+  }
+  EXPECT_EQ(table_text(), "x\r\n  -1\t-1\r\n  0\t0\r\n  1\t1\r\n\r\n") << "x before $ is drawn";
+}
+
+TEST_F(window, left_drag_pans_the_grabbed_point_along) {
+  drag(Qt::LeftButton, {400, 150}, {{420, 140}, {450, 130}});
+  EXPECT_NEAR(static_cast<double>(state().dp.shiftx), -0.5, 1e-15);
+  EXPECT_NEAR(static_cast<double>(state().dp.shifty), -0.2, 1e-15);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture("x", state().dp));
+  EXPECT_EQ(user::GetCapture(), 0u);
+}
+
+TEST_F(window, right_drag_moves_the_border_and_switches_the_arrangement) {
+  const app::main_window& mw = app::window();
+  QTest::mousePress(w.form, Qt::RightButton, {}, {300, 150});
+  QTest::mouseMove(w.form, {310, 181});  // 31 down, 10 right: stacked
+  pump();
+  EXPECT_TRUE(mw.under_func);
+  EXPECT_EQ(mw.buf_pos.y, 131);
+  EXPECT_EQ(placement(mw.table).bottom, 131 - 45);
+  EXPECT_EQ(state().buf.sizex, 600);
+  EXPECT_EQ(state().buf.sizey, 300 - 131);
+  QTest::mouseMove(w.form, {310, 140});  // back up: still stacked, at least 100
+  pump();
+  EXPECT_TRUE(mw.under_func);
+  EXPECT_EQ(mw.buf_pos.y, 100);
+  QTest::mouseMove(w.form, {331, 140});  // 31 right: side by side again
+  pump();
+  EXPECT_FALSE(mw.under_func);
+  EXPECT_EQ(mw.buf_pos.x, 331);
+  EXPECT_EQ(placement(mw.expression).right, 331);
+  QTest::mouseMove(w.form, {60, 140});
+  QTest::mouseRelease(w.form, Qt::RightButton, {}, {60, 140});
+  pump();
+  EXPECT_EQ(mw.buf_pos.x, 100);
+  EXPECT_EQ(state().buf.sizex, 500);
+}
+
+TEST_F(window, wheel_zooms_about_the_cursor) {
+  turn_wheel({450, 150}, 120);
+  EXPECT_EQ(state().dp.scale, 150.0L);
+  EXPECT_EQ(state().dp.shiftx, 0.0L);
+  EXPECT_EQ(state().dp.shifty, 0.0L);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture("x", state().dp));
+  turn_wheel({450, 150}, -120);
+  EXPECT_EQ(state().dp.scale, 150.0L * (2.0L / 3.0L));
+
+  state().dp = {};
+  const plotwork::tpoint corner = app::point_to_func({0, 0});
+  turn_wheel({300, 0}, 120);
+  const plotwork::tpoint after = app::point_to_func({0, 0});
+  EXPECT_NEAR(static_cast<double>(after.x), static_cast<double>(corner.x), 1e-15);
+  EXPECT_NEAR(static_cast<double>(after.y), static_cast<double>(corner.y), 1e-15);
+}
+
+TEST_F(window, scale_is_held_between_its_limits) {
+  state().dp.scale = 1e1000L / 1.2L;
+  turn_wheel({450, 150}, 120);
+  EXPECT_EQ(state().dp.scale, 1e1000L);
+  turn_wheel({450, 150}, 120);
+  EXPECT_EQ(state().dp.scale, 1e1000L);
+  state().dp.scale = 1e-1000L * 1.2L;
+  turn_wheel({450, 150}, -120);
+  EXPECT_EQ(state().dp.scale, 1e-1000L);
+}
+
+TEST_F(window, wheel_does_nothing_during_a_drag) {
+  QTest::mousePress(w.form, Qt::LeftButton, {}, {400, 150});
+  turn_wheel({450, 150}, 120);
+  QTest::mouseRelease(w.form, Qt::LeftButton, {}, {400, 150});
+  pump();
+  EXPECT_EQ(state().dp.scale, 100.0L);
+}
+
+TEST_F(window, resize_is_held_at_the_minimum_and_zooms_by_the_shorter_sides) {
+  const app::main_window& mw = app::window();
+  app::window().buf_pos.x = 350;
+  w.form->resize(200, 100);
+  pump();
+  pump();
+  user::RECT client{};
+  user::GetClientRect(mw.form.handle, &client);
+  EXPECT_EQ(client.right, 400);
+  EXPECT_EQ(client.bottom, 300);
+  EXPECT_EQ(mw.buf_pos.x, 300);
+  EXPECT_EQ(state().buf.sizex, 100);
+  EXPECT_EQ(state().dp.scale, 100.0L * (100.0L / 300.0L));
+
+  state().dp = {};
+  state().dp.buf_size = {100, 300};
+  w.form->resize(900, 400);
+  pump();
+  EXPECT_EQ(mw.buf_pos.x, 300) << "the border stays where the small window put it";
+  EXPECT_EQ(state().buf.sizex, 600);
+  EXPECT_EQ(state().buf.sizey, 400);
+  EXPECT_EQ(state().dp.scale, 100.0L * (400.0L / 100.0L));
+  EXPECT_EQ(pixels_of(state().buf), cli_picture("x", state().dp));
+}
+
+TEST_F(window, minimise_and_restore_keep_layout_and_view) {
+  const app::main_window& mw = app::window();
+  const plotwork::tdrawing_params view = state().dp;
+  w.form->showMinimized();
+  pump();
+  EXPECT_EQ(mw.buf_pos.x, 300);
+  EXPECT_EQ(state().buf.sizex, 300);
+  EXPECT_TRUE(state().dp == view);
+  w.form->showNormal();
+  pump();
+  EXPECT_EQ(mw.buf_pos.x, 300);
+  EXPECT_TRUE(state().dp == view);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture("x", view));
+}
+
+TEST_F(window, a_new_command_during_a_long_drawing_restarts_the_pass) {
+  QTimer::singleShot(50, w.form, [&] {
+    QTest::keyClick(w.expression, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.expression, "cos(x)");
+    QTest::keyClick(w.expression, Qt::Key_Return);
+  });
+  run_command("integral(sin(intvar*x),0,1,1000000) x");
+  EXPECT_FALSE(state().doing_graph);
+  EXPECT_EQ(table_text().rfind("cos(x)\r\n", 0), 0u);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture("cos(x)", {}));
+}
+
+TEST_F(window, a_size_message_during_a_drawing_restarts_the_pass_on_the_new_picture) {
+  // The same size again still gives the field a new picture under the running pass.
+  QTimer::singleShot(50, w.form,
+                     [] { user::PostMessageA(app::window().form.handle, user::WM_SIZE, 0, 0); });
+  const char* slow = "integral(sin(intvar*x),0,1,20000)";
+  run_command(slow);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture(slow, {}));
+}
+
+// The last tests of a program: each ends its message loop, so each runs alone.
+TEST(window_close, exit_closes_the_window_and_ends_run) {
+  const app_widgets w = program();
+  QTimer::singleShot(10, w.form, [&] {
+    w.expression->selectAll();
+    QTest::keyClicks(w.expression, "exit");
+    QTest::keyClick(w.expression, Qt::Key_Return);
+  });
+  winapi::forms::run();
+  EXPECT_FALSE(user::IsWindow(app::window().form.handle));
+}
+
+TEST(window_close, close_during_a_long_drawing_abandons_the_pass) {
+  const app_widgets w = program();
+  QTimer::singleShot(10, w.form, [&] {
+    w.expression->selectAll();
+    QTest::keyClicks(w.expression, "integral(sin(intvar*x),0,1,1000000) x");
+    QTest::keyClick(w.expression, Qt::Key_Return);
+  });
+  QTimer::singleShot(200, w.form, [&] { w.form->close(); });
+  winapi::forms::run();
+  EXPECT_FALSE(user::IsWindow(app::window().form.handle));
+  EXPECT_FALSE(state().doing_graph);
+}
+
+}  // namespace
