@@ -1,6 +1,7 @@
 #include "app/parse_text.h"
 
 #include <limits>
+#include <new>
 
 #include "func_lib/f80_parser.h"
 
@@ -18,6 +19,8 @@ std::optional<parse_failure> parse_text(const std::string& text,
   std::int32_t position = 1;
   try {
     do_func_list({s, 1}, d, position, fl);
+  } catch (const std::bad_alloc&) {
+    throw;  // no fault of the text
   } catch (...) {
     return parse_failure{position};
   }

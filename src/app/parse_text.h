@@ -16,8 +16,9 @@ struct parse_failure {
   std::int32_t position;
 };
 
-// Fills fl with the expressions of text. Any exception of the parse is caught
-// and reported as a failure; fl then holds the expressions before it.
+// Fills fl with the expressions of text. Any exception of the parse but
+// std::bad_alloc is caught and reported as a failure; fl then holds the
+// expressions before it. Exhausted memory is no fault of the text and goes on.
 std::optional<parse_failure> parse_text(const std::string& text,
                                         const func_lib::f80_parser::func_dictionary::dictionary& d,
                                         func_lib::f80_parser::func_list& fl);

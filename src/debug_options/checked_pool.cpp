@@ -92,13 +92,13 @@ void checked_pool::deallocate(const block_handle& block) {
   }
   check_release(block);
   const block_record record = slots_[block.slot].block;
+  if (configuration_.reset_content_on_free) {
+    std::memset(record.address, released_pattern, record.size);
+  }
   quarantine_block(block, record);
   release_slot(block.slot);
   --allocated_blocks_;
   allocated_bytes_ -= record.size;
-  if (configuration_.reset_content_on_free) {
-    std::memset(record.address, released_pattern, record.size);
-  }
   give_back_overflow();
 }
 

@@ -107,7 +107,7 @@ class checked_pool {
   void grow_slots();
   std::uint32_t take_slot();
   void release_slot(std::uint32_t slot);
-  void quarantine_block(const block_handle& block, const block_record& record);
+  void quarantine_block(const block_handle& block, const block_record& record) noexcept;
   void give_back_overflow();
   void give_back_everything();
 

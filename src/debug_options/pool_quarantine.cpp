@@ -15,8 +15,17 @@ const checked_pool::quarantine::entry* checked_pool::quarantine::find(
   return nullptr;
 }
 
-void checked_pool::quarantine_block(const block_handle& block, const block_record& record) {
-  quarantine_->entries.push_back({record, block.slot, block.generation});
+// A release runs in destructors and while an exception unwinds, so it must
+// not fail: when even the quarantine's record cannot be had, the block goes
+// back at once, unguarded.
+void checked_pool::quarantine_block(const block_handle& block,
+                                    const block_record& record) noexcept {
+  try {
+    quarantine_->entries.push_back({record, block.slot, block.generation});
+  } catch (const std::bad_alloc&) {
+    ::operator delete (record.address, std::align_val_t{record.alignment});
+    return;
+  }
   quarantined_bytes_ += record.size;
 }
 

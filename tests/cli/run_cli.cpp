@@ -1,5 +1,6 @@
 #include "run_cli.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -64,27 +65,60 @@ void exchange(int in, int out, int err, const std::string& input, cli_result& r)
   }
 }
 
+// The argument vector: the program itself, or a shell that sets the memory
+// limits and then becomes the program.
+std::vector<std::string> command_line(const std::vector<std::string>& args,
+                                      const cli_environment& environment) {
+  std::string limits;
+  if (environment.stack_kib > 0) {
+    limits += "ulimit -s " + std::to_string(environment.stack_kib) + " && ";
+  }
+  if (environment.address_space_kib > 0) {
+    limits += "ulimit -v " + std::to_string(environment.address_space_kib) + " && ";
+  }
+  std::vector<std::string> command;
+  if (!limits.empty()) {
+    command = {"/bin/sh", "-c", limits + "exec \"$0\" \"$@\""};
+  }
+  command.push_back(CORVALE_CLI);
+  command.insert(command.end(), args.begin(), args.end());
+  return command;
+}
+
 }  // namespace
 
 cli_result run_cli(const std::vector<std::string>& args, const std::string& input) {
+  return run_cli(args, cli_environment{.input = input});
+}
+
+cli_result run_cli(const std::vector<std::string>& args, const cli_environment& environment) {
   pipe_pair in, out, err;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in.read_end, 0);
-  posix_spawn_file_actions_adddup2(&actions, out.write_end, 1);
+  if (environment.input_file.empty()) {
+    posix_spawn_file_actions_adddup2(&actions, in.read_end, 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, environment.input_file.c_str(), O_RDONLY, 0);
+  }
+  if (environment.output_file.empty()) {
+    posix_spawn_file_actions_adddup2(&actions, out.write_end, 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, environment.output_file.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   posix_spawn_file_actions_adddup2(&actions, err.write_end, 2);
-  for (int fd : {in.write_end, out.read_end, err.read_end}) {
+  for (int fd :
+       {in.read_end, in.write_end, out.read_end, out.write_end, err.read_end, err.write_end}) {
     posix_spawn_file_actions_addclose(&actions, fd);
   }
-  std::vector<std::string> argv_strings{CORVALE_CLI};
-  argv_strings.insert(argv_strings.end(), args.begin(), args.end());
+  std::vector<std::string> argv_strings = command_line(args, environment);
   std::vector<char*> argv;
   for (std::string& s : argv_strings) {
     argv.push_back(s.data());
   }
   argv.push_back(nullptr);
   pid_t pid;
-  const int spawned = posix_spawn(&pid, CORVALE_CLI, &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(in.read_end);
   close(out.write_end);
@@ -93,7 +127,8 @@ cli_result run_cli(const std::vector<std::string>& args, const std::string& inpu
     throw std::runtime_error("cannot start corvale-cli");
   }
   cli_result r;
-  exchange(in.write_end, out.read_end, err.read_end, input, r);
+  exchange(in.write_end, out.read_end, err.read_end,
+           environment.input_file.empty() ? environment.input : std::string(), r);
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);

@@ -11,4 +11,14 @@ struct cli_result {
   std::string err;
 };
 
+// Where the process's streams come from and go to, and how much memory it may have.
+struct cli_environment {
+  std::string input{};         // standard input, unless input_file is given
+  std::string input_file{};    // standard input opened from this path
+  std::string output_file{};   // standard output written to this path instead of captured
+  long address_space_kib = 0;  // a limit as with `ulimit -v`; 0 for none
+  long stack_kib = 0;          // the stack limit as with `ulimit -s`, which a thread reserves
+};
+
 cli_result run_cli(const std::vector<std::string>& args, const std::string& input = {});
+cli_result run_cli(const std::vector<std::string>& args, const cli_environment& environment);

@@ -1,19 +1,94 @@
 #include "app/cli/arguments.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <iostream>
-#include <iterator>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
+#include "app/cli/failure.h"
 #include "func_lib/f80_parser.h"
 
 namespace cli {
+
+namespace {
+
+bool is_option_name(std::string_view arg) {
+  return arg.starts_with("--") && arg.size() > 2;
+}
+
+const option& find_option(std::span<const option> options, std::string_view name,
+                          std::string_view usage) {
+  for (const option& o : options) {
+    if (o.name == name) {
+      return o;
+    }
+  }
+  throw usage_error("unknown option " + std::string(name) + "; " + std::string(usage));
+}
+
+std::string read_standard_input() {
+  std::string text;
+  char buffer[65536];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+    text.append(buffer, n);
+  }
+  if (std::ferror(stdin)) {
+    throw failure(std::string("cannot read standard input: ") + std::strerror(errno));
+  }
+  return text;
+}
+
+void drop_final_line_end(std::string& text) {
+  if (text.ends_with("\r\n")) {
+    text.resize(text.size() - 2);
+  } else if (text.ends_with('\n')) {
+    text.pop_back();
+  }
+}
+
+}  // namespace
+
+std::string_view read_arguments(std::span<char* const> args, std::span<const option> options,
+                                std::string_view usage) {
+  std::vector<std::string_view> given;
+  const char* operand = nullptr;
+  bool options_ended = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (!options_ended && arg == "--") {
+      options_ended = true;
+    } else if (!options_ended && is_option_name(arg)) {
+      const option& o = find_option(options, arg, usage);
+      if (std::find(given.begin(), given.end(), o.name) != given.end()) {
+        throw usage_error(std::string(arg) + " given twice");
+      }
+      if (i + 1 >= args.size()) {
+        throw usage_error(std::string(arg) + " needs a value");
+      }
+      given.push_back(o.name);
+      o.read(args[++i]);
+    } else if (operand == nullptr) {
+      operand = args[i];
+    } else {
+      throw usage_error("unexpected argument " + std::string(arg) + "; " + std::string(usage));
+    }
+  }
+  if (operand == nullptr) {
+    throw usage_error(std::string(usage));
+  }
+  return operand;
+}
 
 std::string read_text(std::string_view argument) {
   if (argument != "-") {
     return std::string(argument);
   }
-  std::cin >> std::noskipws;
-  return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  std::string text = read_standard_input();
+  drop_final_line_end(text);
+  return text;
 }
 
 f80 read_number(std::string_view argument, std::string_view option) {
@@ -30,13 +105,6 @@ f80 read_number(std::string_view argument, std::string_view option) {
     throw usage_error(std::string(option) + ": not a number: " + std::string(argument));
   }
   return v;
-}
-
-std::string_view option_value(std::span<char* const> args, std::size_t& i) {
-  if (i + 1 >= args.size()) {
-    throw usage_error(std::string(args[i]) + " needs a value");
-  }
-  return args[++i];
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 // Reading corvale-cli's arguments. Malformed ones raise usage_error, whose
 // text is the one-line message for standard error.
 
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -16,15 +17,25 @@ class usage_error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// An option of a command: "--name VALUE" (every option takes a value).
+struct option {
+  std::string_view name;  // with its leading "--"
+  std::function<void(std::string_view value)> read;
+};
+
+// Reads a command's arguments: options in any order, each at most once, and
+// one operand, the TEXT, which is returned. "--" ends the options, so that a
+// text may start with "--"; before it every such argument is an option.
+std::string_view read_arguments(std::span<char* const> args, std::span<const option> options,
+                                std::string_view usage);
+
 // The expression text: the argument itself, or all of standard input for "-"
-// (a shell cannot pass NUL bytes or a megabyte in one argument).
+// (a shell cannot pass NUL bytes or a megabyte in one argument) less one line
+// end at its end, which the output of a command almost always has.
 std::string read_text(std::string_view argument);
 
 // A number read with the system's literal reader (a leading "-" allowed);
 // anything left over is a usage error.
 f80 read_number(std::string_view argument, std::string_view option);
-
-// The value of an option that needs one: args[i + 1], advancing i.
-std::string_view option_value(std::span<char* const> args, std::size_t& i);
 
 }  // namespace cli

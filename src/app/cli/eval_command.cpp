@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "app/cli/arguments.h"
@@ -24,21 +25,11 @@ struct eval_request {
 
 eval_request read_eval_request(std::span<char* const> args) {
   eval_request request;
-  bool have_text = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (arg == "--x") {
-      request.x = read_number(option_value(args, i), "--x");
-    } else if (!have_text) {
-      request.text = read_text(arg);
-      have_text = true;
-    } else {
-      throw usage_error("eval takes one TEXT");
-    }
-  }
-  if (!have_text) {
-    throw usage_error("usage: corvale-cli eval [--x VALUE] TEXT");
-  }
+  const option options[] = {
+      {"--x", [&request](std::string_view value) { request.x = read_number(value, "--x"); }},
+  };
+  request.text =
+      read_text(read_arguments(args, options, "usage: corvale-cli eval [--x VALUE] TEXT"));
   return request;
 }
 
@@ -47,6 +38,8 @@ std::string evaluation_line(const parsed_function& pf) {
   std::string line = plotwork_test_main::get_expression(pf) + "\t";
   try {
     line += format_value(eval_function(pf));
+  } catch (const std::bad_alloc&) {
+    throw;  // no fault of the expression: the command ends
   } catch (const std::exception& e) {
     line += std::string("ERROR\t") + runtime::full_name_of(e);
   }

@@ -1,25 +1,47 @@
 // corvale-cli: the engine, library and plotting of Corvale without a window.
 
 #include <cstdio>
+#include <new>
 #include <span>
 #include <string_view>
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "app/cli/exit_status.h"
+#include "app/cli/failure.h"
 #include "debug_options/checked_pool.h"
 
 namespace {
 
 constexpr const char* usage =
-    "usage: corvale-cli eval [--x VALUE] TEXT | help | table [VIEW] TEXT | "
-    "render [VIEW] --out FILE.png TEXT, where VIEW is [--size WxH] [--scale S] [--center X,Y]";
+    "usage: corvale-cli eval [--x VALUE] TEXT\n"
+    "       corvale-cli table [VIEW] TEXT\n"
+    "       corvale-cli render [VIEW] --out FILE.png TEXT\n"
+    "       corvale-cli help\n"
+    "       corvale-cli --help | -h | --version\n"
+    "VIEW is [--size WxH] [--scale S] [--center X,Y], by default 300x300, 100 and 0,0.\n"
+    "TEXT is the expressions, or - to read them from standard input; -- before it\n"
+    "ends the options. --out - writes the PNG to standard output.\n";
+
+constexpr const char* see_usage = "corvale-cli --help shows the usage";
+
+void print(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
 
 int run_command(std::span<char* const> args) {
   if (args.empty()) {
-    throw cli::usage_error(usage);
+    throw cli::usage_error(std::string("no command; ") + see_usage);
   }
   const std::string_view command = args[0];
+  if (command == "--help" || command == "-h") {
+    print(usage);
+    return cli::status_ok;
+  }
+  if (command == "--version") {
+    print("corvale-cli " CORVALE_VERSION "\n");
+    return cli::status_ok;
+  }
   if (command == "eval") {
     return cli::run_eval(args.subspan(1));
   }
@@ -32,7 +54,7 @@ int run_command(std::span<char* const> args) {
   if (command == "render") {
     return cli::run_render(args.subspan(1));
   }
-  throw cli::usage_error(std::string("unknown command: ") + std::string(command) + "; " + usage);
+  throw cli::usage_error("unknown command: " + std::string(command) + "; " + see_usage);
 }
 
 // Every block of the engine must be back in the pool once the command's state is gone.
@@ -42,6 +64,16 @@ int check_pool(int status) {
   }
   debug_options::d_pool.print_report(stderr);
   return cli::status_leak;
+}
+
+// Whatever went to standard output must have arrived: a full disk or a closed
+// pipe is a failure, not a success.
+int check_output(int status) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) {
+    return status;
+  }
+  std::fputs("corvale-cli: cannot write standard output\n", stderr);
+  return cli::status_failure;
 }
 
 }  // namespace
@@ -54,6 +86,12 @@ int main(int argc, char** argv) {
   } catch (const cli::usage_error& e) {
     std::fprintf(stderr, "corvale-cli: %s\n", e.what());
     return cli::status_usage;
+  } catch (const cli::failure& e) {
+    std::fprintf(stderr, "corvale-cli: %s\n", e.what());
+    return cli::status_failure;
+  } catch (const std::bad_alloc&) {
+    std::fputs("corvale-cli: out of memory\n", stderr);
+    return cli::status_failure;
   }
-  return check_pool(status);
+  return check_output(check_pool(status));
 }

@@ -1,13 +1,18 @@
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 
+#include "app/cli/address_space.h"
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "app/cli/exit_status.h"
+#include "app/cli/failure.h"
 #include "app/cli/png_file.h"
+#include "app/cli/png_image_data.h"
 #include "app/cli/view_options.h"
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
@@ -28,22 +33,12 @@ struct plot_request {
 
 plot_request read_plot_request(std::span<char* const> args, bool wants_out, const char* usage) {
   plot_request request;
-  bool have_text = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (read_view_option(args, i, request.dp)) {
-      continue;
-    }
-    if (wants_out && arg == "--out") {
-      request.out = std::string(option_value(args, i));
-    } else if (!have_text && !(arg.starts_with("--") && arg.size() > 2)) {
-      request.text = read_text(arg);
-      have_text = true;
-    } else {
-      throw usage_error(std::string("unexpected argument ") + std::string(arg) + "; " + usage);
-    }
+  std::vector<option> options = view_options(request.dp);
+  if (wants_out) {
+    options.push_back({"--out", [&request](std::string_view value) { request.out = value; }});
   }
-  if (!have_text || (wants_out && !request.out)) {
+  request.text = read_text(read_arguments(args, options, usage));
+  if (wants_out && !request.out) {
     throw usage_error(usage);
   }
   return request;
@@ -54,44 +49,70 @@ void write_to_stderr(const std::string& message) {
   std::fwrite(message.data(), 1, message.size(), stderr);
 }
 
-// Parses the text and runs one drawing pass over the picture of the requested
-// view, as the window does after a command; returns the exit status and
-// leaves the table text in `table`.
-int run_pass(plot_state& s, const plot_request& request, std::string& table) {
-  s.buf.set_size(request.dp.buf_size.x, request.dp.buf_size.y, 32);
-  s.dp = request.dp;
+// The picture of the requested view, as the window keeps it.
+void make_picture(plot_state& s, const plotwork::tdrawing_params& dp) {
+  s.buf.set_size(dp.buf_size.x, dp.buf_size.y, 32);
+  s.dp = dp;
+}
+
+// Parses the text and runs one drawing pass over the picture, as the window
+// does after a command; returns the exit status and leaves the table text in
+// `table`.
+int run_pass(plot_state& s, const std::string& text, std::string& table) {
   int status = status_ok;
-  if (const auto failure = plotwork_test_main::parse_text(request.text, s.d, s.funcs)) {
-    write_to_stderr(plotwork_test_main::parse_error_message(request.text, failure->position) +
-                    "\n");
+  if (const auto unparsed = plotwork_test_main::parse_text(text, s.d, s.funcs)) {
+    write_to_stderr(plotwork_test_main::parse_error_message(text, unparsed->position) + "\n");
     status = status_parse_error;
   }
   const plotwork_test_main::pass_hooks hooks{
       .process_messages = {},
       .table_wanted = [] { return true; },
-      .set_table = [&](const std::string& text) { table = text; },
+      .set_table = [&](const std::string& t) { table = t; },
       .re_paint = [] {},
   };
   try {
     plotwork_test_main::show_all_funcs(s, hooks);
+  } catch (const std::bad_alloc&) {
+    throw;  // the command ends
   } catch (const std::exception& e) {
     const auto* named = dynamic_cast<const runtime::named_error*>(&e);
     write_to_stderr(std::string(runtime::full_name_of(e)) + ": " +
                     (named ? named->message() : std::string(e.what())) + "\n");
     if (status == status_ok) {
-      status = status_pass_failed;
+      status = status_failure;
     }
   }
   return status;
+}
+
+void write_picture(const std::string& out, const winapi::bitmaps::tbitmap& picture) {
+  const png_image_data data = compress_image_data(picture.sizex, picture.sizey,
+                                                  static_cast<const std::uint32_t*>(picture.mem));
+  if (out == "-") {
+    write_png(stdout, "standard output", picture.sizex, picture.sizey, data);
+  } else {
+    save_png(out, picture.sizex, picture.sizey, data);
+  }
 }
 
 }  // namespace
 
 // Font set-up (reading the font configuration) takes as long as drawing a
 // large picture's curves; it runs beside them, on the only other thread,
-// which touches nothing but the configuration.
+// which touches nothing but the configuration. fontconfig crashes when its
+// memory runs out while it reads, so under a limit on the address space it
+// reads first, before the parse takes its share; when no thread can be had,
+// the first text drawn loads it.
 std::jthread load_fonts_meanwhile() {
-  return std::jthread([] { gdi::load_font_configuration(); });
+  if (address_space_is_limited()) {
+    gdi::load_font_configuration();
+    return {};
+  }
+  try {
+    return std::jthread([] { gdi::load_font_configuration(); });
+  } catch (const std::system_error&) {
+    return {};
+  }
 }
 
 int run_table(std::span<char* const> args) {
@@ -99,8 +120,9 @@ int run_table(std::span<char* const> args) {
       args, false, "usage: corvale-cli table [--size WxH] [--scale S] [--center X,Y] TEXT");
   const std::jthread fonts = load_fonts_meanwhile();
   plot_state s;
+  make_picture(s, request.dp);
   std::string table;
-  const int status = run_pass(s, request, table);
+  const int status = run_pass(s, request.text, table);
   std::fwrite(table.data(), 1, table.size(), stdout);
   return status;
 }
@@ -109,18 +131,23 @@ int run_render(std::span<char* const> args) {
   const plot_request request = read_plot_request(
       args, true,
       "usage: corvale-cli render [--size WxH] [--scale S] [--center X,Y] --out FILE.png TEXT");
-  if (request.dp.buf_size.x == 0 || request.dp.buf_size.y == 0) {
+  const auto& size = request.dp.buf_size;
+  if (size.x == 0 || size.y == 0) {
     throw usage_error("render: a picture needs at least one pixel in each direction");
   }
   const std::jthread fonts = load_fonts_meanwhile();
   plot_state s;
+  make_picture(s, request.dp);
+  if (s.buf.mem == nullptr) {
+    throw failure("out of memory for a " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                  " picture");
+  }
   std::string table;
-  const int status = run_pass(s, request, table);
+  const int status = run_pass(s, request.text, table);
   try {
-    write_png(*request.out, s.buf.sizex, s.buf.sizey, static_cast<const std::uint32_t*>(s.buf.mem));
+    write_picture(*request.out, s.buf);
   } catch (const png_error& e) {
-    write_to_stderr(std::string("corvale-cli: ") + e.what() + "\n");
-    return status_pass_failed;
+    throw failure(e.what());
   }
   return status;
 }

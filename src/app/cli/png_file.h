@@ -1,9 +1,11 @@
 #pragma once
-// Writes a picture as an 8-bit RGB PNG file.
+// Writes a picture as an 8-bit RGB PNG.
 
-#include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+
+#include "app/cli/png_image_data.h"
 
 namespace cli {
 
@@ -12,8 +14,12 @@ class png_error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// `pixels` holds height rows of width words 0x00RRGGBB (blue in the lowest
-// byte), the bottom row first, as a DIB section keeps them.
-void write_png(const std::string& path, int width, int height, const std::uint32_t* pixels);
+// Writes the PNG of a width x height picture whose image data is `data` to
+// out and flushes it; `name` says where it goes in the message of a failure.
+void write_png(std::FILE* out, const std::string& name, int width, int height,
+               const png_image_data& data);
+
+// Creates (or replaces) the file at path and writes the PNG into it.
+void save_png(const std::string& path, int width, int height, const png_image_data& data);
 
 }  // namespace cli

@@ -43,22 +43,21 @@ int picture_side(f80 v, std::string_view argument) {
 
 }  // namespace
 
-bool read_view_option(std::span<char* const> args, std::size_t& i, plotwork::tdrawing_params& dp) {
-  const std::string_view option = args[i];
-  if (option == "--size") {
-    const std::string_view value = option_value(args, i);
-    const auto [w, h] = read_pair(value, 'x', option);
-    dp.buf_size = {picture_side(w, value), picture_side(h, value)};
-  } else if (option == "--scale") {
-    dp.scale = read_number(option_value(args, i), option);
-  } else if (option == "--center") {
-    const auto [x, y] = read_pair(option_value(args, i), ',', option);
-    dp.shiftx = x;
-    dp.shifty = y;
-  } else {
-    return false;
-  }
-  return true;
+std::vector<option> view_options(plotwork::tdrawing_params& dp) {
+  return {
+      {"--size",
+       [&dp](std::string_view value) {
+         const auto [w, h] = read_pair(value, 'x', "--size");
+         dp.buf_size = {picture_side(w, value), picture_side(h, value)};
+       }},
+      {"--scale", [&dp](std::string_view value) { dp.scale = read_number(value, "--scale"); }},
+      {"--center",
+       [&dp](std::string_view value) {
+         const auto [x, y] = read_pair(value, ',', "--center");
+         dp.shiftx = x;
+         dp.shifty = y;
+       }},
+  };
 }
 
 }  // namespace cli

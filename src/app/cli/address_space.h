@@ -1,0 +1,10 @@
+#pragma once
+// Whether the process runs under a limit on its address space (ulimit -v).
+// There an allocation fails long before the machine's memory is gone, so the
+// commands then do their work on one thread, one part after the other.
+
+namespace cli {
+
+bool address_space_is_limited();
+
+}  // namespace cli

@@ -1,0 +1,22 @@
+#pragma once
+// The image data of an 8-bit RGB PNG: the picture's rows, each behind the
+// filter byte "up" (the difference to the row above, which leaves only the
+// edges of flat colour), as one zlib stream.
+
+#include <cstdint>
+#include <vector>
+
+namespace cli {
+
+// Pieces whose concatenation is the zlib stream, each to go out as one IDAT
+// chunk. The picture is cut into strips of rows, deflated side by side on all
+// cores (the fastest level; a plot is mostly flat colour); the bytes depend on
+// the picture alone, not on the number of cores.
+using png_image_data = std::vector<std::vector<std::uint8_t>>;
+
+// `pixels` holds height rows of width words 0x00RRGGBB (blue in the lowest
+// byte), the bottom row first, as a DIB section keeps them; both sides at
+// least 1. Raises std::bad_alloc when memory runs out.
+png_image_data compress_image_data(int width, int height, const std::uint32_t* pixels);
+
+}  // namespace cli

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/cli/png_file.h"
+#include "app/cli/png_image_data.h"
+#include "png_reader.h"
+
+namespace {
+
+struct picture_case {
+  const char* name;
+  int width;
+  int height;
+  std::function<std::uint32_t(int x, int y, std::mt19937& random)> pixel;  // y from the top
+};
+
+void PrintTo(const picture_case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// Noise does not compress, so the output grows past every first guess; the
+// fourth byte of each word is noise too and must not leak into the picture.
+std::uint32_t noise(int, int, std::mt19937& random) {
+  return static_cast<std::uint32_t>(random());
+}
+
+// Flat colour with a vertical line and a diagonal, like a plot: rows repeat.
+std::uint32_t plot_like(int x, int y, std::mt19937&) {
+  if (x == 100 || x == y * 7) {
+    return 0x888800;
+  }
+  return 0xFFEEEECC;
+}
+
+// Wide or tall pictures are cut into several strips that are deflated apart.
+const picture_case cases[] = {
+    {"one_pixel", 1, 1, noise},
+    {"three_by_two", 3, 2, noise},
+    {"noise_over_strips", 1920, 200, noise},
+    {"widest_rows_over_strips", 8192, 31, plot_like},
+    {"narrow_and_tall", 1, 70000, plot_like},
+};
+
+class png_writer : public ::testing::TestWithParam<picture_case> {
+ protected:
+  void TearDown() override { std::remove(path.c_str()); }
+  const std::string path = ::testing::TempDir() + "corvale_png_writer_test.png";
+};
+
+TEST_P(png_writer, ReadsBackPixelForPixel) {
+  const picture_case& c = GetParam();
+  std::mt19937 random(11);
+  std::vector<std::uint32_t> words(static_cast<std::size_t>(c.width) * c.height);
+  for (int y = 0; y < c.height; ++y) {
+    for (int x = 0; x < c.width; ++x) {  // the bottom row first in memory
+      words[static_cast<std::size_t>(c.height - 1 - y) * c.width + x] = c.pixel(x, y, random);
+    }
+  }
+  cli::save_png(path, c.width, c.height, cli::compress_image_data(c.width, c.height, words.data()));
+
+  const rgb_picture p = read_png(path);
+  ASSERT_EQ(p.width, c.width);
+  ASSERT_EQ(p.height, c.height);
+  for (int y = 0; y < c.height; ++y) {
+    for (int x = 0; x < c.width; ++x) {
+      const std::uint32_t word = words[static_cast<std::size_t>(c.height - 1 - y) * c.width + x];
+      ASSERT_EQ(p.at(x, y), word & 0xFFFFFF) << "at " << x << "," << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(pictures, png_writer, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
