@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 #include "user/constants.h"
@@ -61,12 +62,25 @@ gdi::pixel_view form_widget::begin_drawing() {
 }
 
 void form_widget::end_drawing() {
-  update();
+  update(uncovered_area());
 }
 
 void form_widget::erase() {
   pixels_.fill(background_);
-  update();
+  update(uncovered_area());
+}
+
+// The controls cover their part of the client area and paint themselves; a
+// repaint of the drawing there would repaint them for nothing.
+QRegion form_widget::uncovered_area() const {
+  QRegion uncovered(rect());
+  for (const QObject* child : children()) {
+    const auto* control = qobject_cast<const QWidget*>(child);
+    if (control && control->isVisible()) {
+      uncovered -= control->geometry();
+    }
+  }
+  return uncovered;
 }
 
 RECT form_widget::window_rect() const {

@@ -6,6 +6,7 @@
 // an empty client area; a close request is queued as WM_CLOSE.
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "gdi/window_client_area.h"
@@ -41,6 +42,7 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   bool offer_external_resize();
   void take_client_size();
   void expose();
+  QRegion uncovered_area() const;
 
   HWND handle_;
   QColor background_;
