@@ -2,11 +2,26 @@
 // closed, the storage pool's report goes to standard output.
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/window/main_window.h"
 #include "debug_options/checked_pool.h"
 #include "runtime/exception_information.h"
+
+namespace {
+
+void report_start_failure(const std::exception& e) {
+  std::fprintf(stderr, "corvale: cannot start the window: %s\n",
+               runtime::exception_information(e).c_str());
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr,
+                 "corvale: there is no display (DISPLAY and WAYLAND_DISPLAY are unset); "
+                 "corvale-cli works without one\n");
+  }
+}
+
+}  // namespace
 
 int main() {
   debug_options::configure_d_pool();
@@ -14,7 +29,7 @@ int main() {
     plotwork_test_main::run();
   } catch (const std::exception& e) {
     // Start-up failed (no class, no window): no session, so no report.
-    std::fprintf(stderr, "corvale: %s\n", runtime::exception_information(e).c_str());
+    report_start_failure(e);
     return 1;
   }
   debug_options::d_pool.print_report(stdout);
