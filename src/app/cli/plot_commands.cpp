@@ -18,6 +18,7 @@
 #include "app/parse_text.h"
 #include "app/texts.h"
 #include "gdi/font_match.h"
+#include "runtime/exception_information.h"
 
 namespace cli {
 
@@ -75,9 +76,7 @@ int run_pass(plot_state& s, const std::string& text, std::string& table) {
   } catch (const std::bad_alloc&) {
     throw;  // the command ends
   } catch (const std::exception& e) {
-    const auto* named = dynamic_cast<const runtime::named_error*>(&e);
-    write_to_stderr(std::string(runtime::full_name_of(e)) + ": " +
-                    (named ? named->message() : std::string(e.what())) + "\n");
+    write_to_stderr(runtime::exception_information(e) + "\n");
     if (status == status_ok) {
       status = status_failure;
     }
