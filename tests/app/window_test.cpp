@@ -20,6 +20,7 @@
 #include "app/texts.h"
 #include "app/window/main_window.h"
 #include "app/window/mouse.h"
+#include "form_widgets.h"
 #include "message_boxes.h"
 #include "user/constants.h"
 #include "user/user.h"
@@ -32,12 +33,7 @@ namespace app = plotwork_test_main;
 using winapi::bitmaps::tbitmap;
 using winapi::strings::get_text;
 
-struct app_widgets {
-  QWidget* form = nullptr;
-  QLineEdit* expression = nullptr;
-  QPushButton* go = nullptr;
-  QPlainTextEdit* table = nullptr;
-};
+using app_widgets = form_widgets;
 
 // Lets the toolkit deliver what it has, then dispatches the queue.
 void pump() {
@@ -55,14 +51,7 @@ const app_widgets& program() {
   static const app_widgets widgets = [] {
     app::start(state());
     winapi::forms::show_form(app::window().form);
-    app_widgets w;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (top->windowTitle() == app::prompt)
-        w.form = top;
-    }
-    w.expression = w.form->findChild<QLineEdit*>();
-    w.go = w.form->findChild<QPushButton*>();
-    w.table = w.form->findChild<QPlainTextEdit*>();
+    const app_widgets w = find_form_widgets(app::prompt);
     pump();
     return w;
   }();

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "demo/demo_form.h"
+#include "form_widgets.h"
 #include "message_boxes.h"
 #include "user/user.h"
 #include "winapi/forms.h"
@@ -22,27 +23,14 @@
 
 namespace {
 
-struct demo_widgets {
-  QWidget* form = nullptr;
-  QLineEdit* expression = nullptr;
-  QPushButton* go = nullptr;
-  QPlainTextEdit* table = nullptr;
-};
+using demo_widgets = form_widgets;
 
 // Created once: the first form of a program is its main form.
 const demo_widgets& demo_program() {
   static const demo_widgets widgets = [] {
     demo::create();
     winapi::forms::show_form(demo::windows().form);
-    demo_widgets w;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (top->windowTitle() == demo::title)
-        w.form = top;
-    }
-    w.expression = w.form->findChild<QLineEdit*>();
-    w.go = w.form->findChild<QPushButton*>();
-    w.table = w.form->findChild<QPlainTextEdit*>();
-    return w;
+    return find_form_widgets(demo::title);
   }();
   return widgets;
 }

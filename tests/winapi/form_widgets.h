@@ -1,0 +1,18 @@
+#pragma once
+// The toolkit's widgets behind a shown form of the expression-box, button and
+// table-box kind, for tests that drive it through the toolkit's input.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+struct form_widgets {
+  QWidget* form = nullptr;
+  QLineEdit* expression = nullptr;
+  QPushButton* go = nullptr;
+  QPlainTextEdit* table = nullptr;
+};
+
+// The top-level window with this title and its controls.
+form_widgets find_form_widgets(const QString& title);
