@@ -31,21 +31,17 @@ struct pending_link {
   const afunc_tree* right;  // in the link's operand storage, which evaluation leaves alone
 };
 
-// `lowest` has a chain step. When it is a chain link whose left operand has a
-// chain step too: fills `link` with what finishes `lowest` and returns that
-// left operand; else null, and `lowest` is evaluated by its tree_func.
-[[gnu::always_inline]] inline const func_tree* step_down(const func_tree& lowest,
+// `node` has a chain step. When it is a chain link with both operands
+// present, fills `link` with what finishes it and returns its left operand;
+// else null, and its tree_func evaluates it.
+[[gnu::always_inline]] inline const func_tree* step_down(const func_tree& node,
                                                          pending_link& link) {
-  const std::span<const afunc_tree> operands = lowest.childs.elements();
+  const std::span<const afunc_tree> operands = node.childs.elements();
   if (operands.size() != 2 || operands[0].is_null() || operands[1].is_null()) {
     return nullptr;
   }
-  const func_tree& left = *operands[0];
-  if (!has_chain_step(left)) {
-    return nullptr;
-  }
-  link = {lowest.chain_func, &operands[1]};
-  return &left;
+  link = {node.chain_func, &operands[1]};
+  return &*operands[0];
 }
 
 // Finishes the links from the lowest (the last) up, starting from the value
@@ -60,22 +56,32 @@ number finish(number v, std::span<const pending_link> links) {
 }  // namespace
 
 number chain_value(const func_tree& node) {
-  // The links above the lowest wait here, the lower ones later: in the frame
-  // for chains of everyday length, and the rest of a longer one on the heap.
+  // The links wait here for the value of their left operand, the lower ones
+  // later: in the frame for chains of everyday length, the rest on the heap.
   std::array<pending_link, 16> near;
   std::vector<pending_link> far;
   std::size_t near_count = 0;
   const func_tree* lowest = &node;
-  pending_link link;
-  while (const func_tree* left = step_down(*lowest, link)) {
+  number v;
+  for (;;) {
+    pending_link link;
+    const func_tree* left = step_down(*lowest, link);
+    if (left == nullptr) {
+      v = lowest->tree_func(lowest->childs);
+      break;
+    }
     if (near_count < near.size()) {
       near[near_count++] = link;
     } else {
       far.push_back(link);
     }
+    if (!has_chain_step(*left)) {
+      v = value_of(*left);
+      break;
+    }
     lowest = left;
   }
-  const number v = finish(lowest->tree_func(lowest->childs), far);
+  v = finish(v, far);
   return finish(v, std::span(near.data(), near_count));
 }
 
