@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,33 +25,18 @@ using func_lib_testing::full_vocabulary;
 
 constexpr int chain_terms = 300000;
 
-// A numeric literal and the number it denotes.
-struct term {
-  const char* text;
-  f80 value;
-};
-
-// Terms whose sums, differences, products and quotients round at almost every
-// step, so that a term left out, taken twice or combined in another order
-// changes the bits.
-const std::vector<term> cycle = {
-    {"0.1", 0.1L}, {"1.0001", 1.0001L}, {"3", 3.0L}, {"0.9999", 0.9999L}};
+// Terms drawn at random from these give sums and differences that wander far
+// from zero and back, and products and quotients that round at every step, so
+// that a term left out, taken twice or combined in another order changes the
+// bits.
+const std::vector<std::string> additive = {"1e15", "0.1", "3", "-1e15", "0.7", "7.25"};
+const std::vector<std::string> multiplicative = {"1.0001",  "0.9999", "1.00003",
+                                                 "0.99997", "1.1",    "0.9"};
 
 struct chain {
   std::string text;
-  f80 value;  // the left-to-right fold of the terms
+  f80 value;  // the left-to-right fold of the terms' values
 };
-
-chain make_chain(char op, const std::function<f80(f80, f80)>& combine) {
-  chain c{cycle[0].text, cycle[0].value};
-  for (int k = 1; k < chain_terms; ++k) {
-    const term& t = cycle[static_cast<std::size_t>(k) % cycle.size()];
-    c.text += op;
-    c.text += t.text;
-    c.value = combine(c.value, t.value);
-  }
-  return c;
-}
 
 std::string repeated(const std::string& s, int n) {
   std::string r;
@@ -76,6 +62,26 @@ class long_chain : public ::testing::Test {
     ASSERT_EQ(get_count(fl), 1);
   }
 
+  // A chain of terms drawn from `terms` joined by `op`, each term's value read
+  // by the vocabulary's literal reader.
+  chain make_chain(const std::vector<std::string>& terms, char op,
+                   const std::function<f80(f80, f80)>& combine) const {
+    std::vector<f80> values;
+    for (const std::string& t : terms) {
+      values.push_back(v_.evaluate(t));
+    }
+    std::minstd_rand draw(1);
+    std::size_t k = draw() % terms.size();
+    chain c{terms[k], values[k]};
+    for (int n = 1; n < chain_terms; ++n) {
+      k = draw() % terms.size();
+      c.text += op;
+      c.text += terms[k];
+      c.value = combine(c.value, values[k]);
+    }
+    return c;
+  }
+
   // The full name of what parsing raised, or "" when it succeeded.
   std::string parse_error(const std::string& text) {
     try {
@@ -94,8 +100,9 @@ class long_chain : public ::testing::Test {
 
 TEST_F(long_chain, EachOperatorGivesTheFoldAlsoInACopy) {
   for (const chain& c :
-       {make_chain('+', std::plus<f80>()), make_chain('-', std::minus<f80>()),
-        make_chain('*', std::multiplies<f80>()), make_chain('/', std::divides<f80>())}) {
+       {make_chain(additive, '+', std::plus<f80>()), make_chain(additive, '-', std::minus<f80>()),
+        make_chain(multiplicative, '*', std::multiplies<f80>()),
+        make_chain(multiplicative, '/', std::divides<f80>())}) {
     SCOPED_TRACE(c.text.substr(0, 12));
     func_list fl;
     parse(c.text, fl);
@@ -106,12 +113,25 @@ TEST_F(long_chain, EachOperatorGivesTheFoldAlsoInACopy) {
   }
 }
 
-TEST_F(long_chain, MixedOperatorsKeepTheirPriorities) {
-  // 1 + 2*3 - 4/8 repeated: each group adds 6.5, exactly.
-  func_list fl;
-  parse("0" + repeated("+2*3-4/8+1", chain_terms / 4), fl);
-  EXPECT_EQ(float_80::to_bits(eval_function(fl.head->func)),
-            float_80::to_bits(6.5L * (chain_terms / 4)));
+TEST_F(long_chain, MixedOperatorsAndOperandsWithoutChainStep) {
+  struct row {
+    std::string text;
+    f80 value;
+  };
+  const int groups = chain_terms / 4;
+  for (const row& c : {
+           // each group adds 1 + 2*3 - 4/8 = 6.5 exactly
+           row{"0" + repeated("+2*3-4/8+1", groups), 6.5L * groups},
+           // a prefix minus at the foot of the chain
+           row{"-1" + repeated("-1", chain_terms - 1), -static_cast<f80>(chain_terms)},
+           // a power, which has no chain step, at the foot and in every term
+           row{"2^2" + repeated("+2^2", chain_terms - 1), 4.0L * chain_terms},
+       }) {
+    SCOPED_TRACE(c.text.substr(0, 12));
+    func_list fl;
+    parse(c.text, fl);
+    EXPECT_EQ(float_80::to_bits(eval_function(fl.head->func)), float_80::to_bits(c.value));
+  }
 }
 
 // The terms are evaluated from left to right: of two faults, the left one is raised.
