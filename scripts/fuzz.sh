@@ -1,30 +1,86 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang 14, AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-fuzz/, then runs each for a bounded
-# time (FUZZ_SECONDS each, default 45) from its seed corpus:
+# Builds into build-fuzz/ with clang 14, AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs the tests of long and deep input there,
+# then runs each libFuzzer target for a bounded time (FUZZ_SECONDS each,
+# default 45) from its seed corpus:
 #   parse_evaluate_fuzzer: any text parsed, evaluated, copied and released;
 #   draw_pass_fuzzer: a whole drawing pass over any text and view.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+# Each step prints one summary line and keeps its full log in build-fuzz/logs/;
+# a failure or a finding prints the log's tail (and the reproducer's path) and
+# makes the script fail once every step has run.
+set -uo pipefail
+cd "$(dirname "$0")/.." || exit 1
 seconds=${FUZZ_SECONDS:-45}
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALE_FUZZ=ON \
-  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-cmake --build build-fuzz --target parse_evaluate_fuzzer draw_pass_fuzzer
+logs=build-fuzz/logs
+failed=0
+
+# fail LOG: shows the end of the log and marks the whole run failed.
+fail() {
+  echo "  last lines of $1:"
+  tail -n 40 "$1" | sed 's/^/    /'
+  failed=1
+}
+
+build() {
+  local log=$logs/build.log
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALE_FUZZ=ON \
+    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null &&
+    cmake --build build-fuzz --target parse_evaluate_fuzzer draw_pass_fuzzer func_lib_tests \
+      cli_tests >"$log" 2>&1
+}
+
+# sanitized SUITE FILTER: the chosen tests of a suite, built with the sanitizers.
+sanitized() {
+  local log=$logs/$1.log start=$SECONDS
+  build-fuzz/tests/"${1%_tests}"/"$1" --gtest_filter="$2" >"$log" 2>&1
+  local status=$? passed
+  passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\..*/\1/p' "$log")
+  printf 'sanitized %-22s %4d s  %s tests passed\n' "$1" $((SECONDS - start)) "${passed:-0}"
+  if ((status != 0)); then
+    echo "  failed with status $status"
+    fail "$log"
+  fi
+}
+
+# fuzz TARGET SEEDS: a fresh working corpus from the seeds, so runs stay independent.
+fuzz() {
+  local log=$logs/$1.log start=$SECONDS corpus
+  corpus=$(mktemp -d)
+  cp "$2"/* "$corpus"/
+  build-fuzz/fuzz/"$1" -max_total_time="$seconds" -max_len=4096 -timeout=20 -rss_limit_mb=4096 \
+    -artifact_prefix=build-fuzz/artifacts/ \
+    -dict=fuzz/expressions.dict -print_final_stats=1 "$corpus" >"$log" 2>&1
+  local status=$?
+  rm -rf "$corpus"
+  local runs rate coverage reproducers
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1)
+  reproducers=$(sed -n 's/.*Test unit written to \(.*\)/\1/p' "$log")
+  printf 'fuzz      %-22s %4d s  %s runs  %s exec/s  %s  findings: %d\n' "$1" \
+    $((SECONDS - start)) "${runs:-?}" "${rate:-?}" "${coverage:-cov: ?}" \
+    "$(grep -c . <<<"$reproducers")"
+  if [[ -n $reproducers ]]; then
+    sed 's/^/  reproducer: /' <<<"$reproducers"
+  fi
+  if ((status != 0)) || [[ -n $reproducers ]]; then
+    echo "  failed with status $status"
+    fail "$log"
+  fi
+}
+
+mkdir -p "$logs" build-fuzz/artifacts
+if ! build; then
+  echo "fuzz build failed"
+  fail "$logs/build.log"
+  exit 1
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 
-# fuzz TARGET SEEDS: a fresh working corpus from the seeds, so runs stay independent.
-fuzz() {
-  local corpus
-  corpus=$(mktemp -d)
-  cp "$2"/* "$corpus"/
-  mkdir -p build-fuzz/artifacts
-  build-fuzz/fuzz/"$1" -max_total_time="$seconds" -max_len=4096 -timeout=20 -rss_limit_mb=4096 \
-    -artifact_prefix=build-fuzz/artifacts/ \
-    -dict=fuzz/expressions.dict -print_final_stats=1 "$corpus"
-  rm -rf "$corpus"
-}
-
+sanitized func_lib_tests 'long_chain.EachOperator*:truly_nested/*'
+sanitized cli_tests 'cli_eval.LongChains*:cli_eval.DeepNesting*'
 fuzz parse_evaluate_fuzzer fuzz/corpus
 fuzz draw_pass_fuzzer fuzz/pass_corpus
+exit "$failed"

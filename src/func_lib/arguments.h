@@ -42,7 +42,9 @@ inline f80 argument(const arguments& a, std::int32_t k) {
 // op(a1, a2) with a1 evaluated before a2, or, with `second_first`, a2 before
 // a1. An operand evaluated last that is a constant or a variable is read
 // without a call: its reading has no effect, and no f80 then has to be kept in
-// memory across a call (x87 registers do not survive one).
+// memory across a call (x87 registers do not survive one). The left operand
+// of an operator that evaluates it first may head a chain of such operators,
+// which get_left_value walks by a loop.
 template <bool second_first = false, class Op>
 [[gnu::always_inline]] inline f80 binary(operand_list ops, Op op) {
   const f80_parser::afunc_tree& earlier = ops[second_first ? 1 : 0];
@@ -50,20 +52,30 @@ template <bool second_first = false, class Op>
   if (last_ref.is_null()) [[unlikely]] {
     throw f80_parser::invalid_expression();
   }
+  const auto evaluate_earlier = [&earlier] {
+    return second_first ? f80_parser::get_value(earlier) : f80_parser::get_left_value(earlier);
+  };
   const f80_parser::func_tree& last = *last_ref;
   f80 e;
   f80 l;
   if (last.kind == f80_parser::token_kind::CONST) {
-    e = f80_parser::get_value(earlier);
+    e = evaluate_earlier();
     l = last.n;
   } else if (last.kind == f80_parser::token_kind::VARIABLE) {
-    e = f80_parser::get_value(earlier);
+    e = evaluate_earlier();
     l = *last.an;
   } else {
-    e = f80_parser::get_value(earlier);
+    e = evaluate_earlier();
     l = f80_parser::value_of(last);
   }
   return second_first ? op(l, e) : op(e, l);
+}
+
+// op(left, a2) for a binary operator whose left operand has already been
+// evaluated to `left`: what binary() does once it has that value.
+template <class Op>
+[[gnu::always_inline]] inline f80 with_left(f80 left, const f80_parser::afunc_tree& right, Op op) {
+  return op(left, f80_parser::get_value(right));
 }
 
 }  // namespace func_lib

@@ -1,5 +1,8 @@
 #include "parser/evaluation.h"
 
+#include <array>
+#include <vector>
+
 namespace func_lib::f80_parser {
 
 namespace {
@@ -14,41 +17,141 @@ afunc_tree free(afunc_tree t) {
   return t;
 }
 
+const afunc_tree& left_operand(const func_tree& link) {
+  return link.childs.elements()[0];
+}
+
+const afunc_tree& right_operand(const func_tree& link) {
+  return link.childs.elements()[1];
+}
+
+// A chain link waiting for the value of its left operand.
+struct pending_link {
+  chain_function chain_func;
+  const afunc_tree* right;  // in the link's operand storage, which evaluation leaves alone
+};
+
+// `node` has a chain step. When it is a chain link with both operands
+// present, fills `link` with what finishes it and returns its left operand;
+// else null, and its tree_func evaluates it.
+[[gnu::always_inline]] inline const func_tree* step_down(const func_tree& node,
+                                                         pending_link& link) {
+  const std::span<const afunc_tree> operands = node.childs.elements();
+  if (operands.size() != 2 || operands[0].is_null() || operands[1].is_null()) {
+    return nullptr;
+  }
+  link = {node.chain_func, &operands[1]};
+  return &*operands[0];
+}
+
+// Finishes the links from the lowest (the last) up, starting from the value
+// of the lowest one's left operand.
+number finish(number v, std::span<const pending_link> links) {
+  for (auto link = links.rbegin(); link != links.rend(); ++link) {
+    v = link->chain_func(v, *link->right);
+  }
+  return v;
+}
+
 }  // namespace
+
+number chain_value(const func_tree& node) {
+  // The links wait here for the value of their left operand, the lower ones
+  // later: in the frame for chains of everyday length, the rest on the heap.
+  std::array<pending_link, 16> near;
+  std::vector<pending_link> far;
+  std::size_t near_count = 0;
+  const func_tree* lowest = &node;
+  number v;
+  for (;;) {
+    pending_link link;
+    const func_tree* left = step_down(*lowest, link);
+    if (left == nullptr) {
+      v = lowest->tree_func(lowest->childs);
+      break;
+    }
+    if (near_count < near.size()) {
+      near[near_count++] = link;
+    } else {
+      far.push_back(link);
+    }
+    if (!has_chain_step(*left)) {
+      v = value_of(*left);
+      break;
+    }
+    lowest = left;
+  }
+  v = finish(v, far);
+  return finish(v, std::span(near.data(), near_count));
+}
 
 key_based_vectors::vector get_expression(const parsed_function& pf) {
   return pf.expression;
 }
 
 afunc_tree del_tree(afunc_tree t) {
-  if (t.is_null()) {
-    return t;
+  while (!t.is_null()) {
+    afunc_tree rest;  // the left operand of a chain link, released by the next round
+    if (is_chain_link(*t)) {
+      rest = left_operand(*t);
+      t->childs.set_element(t->childs.first_index(), {});
+    }
+    if (has_operands(t->kind)) {
+      t->childs.iterate([](afunc_tree child, std::int32_t) { return del_tree(child); });
+    }
+    free(t);
+    t = rest;
   }
-  if (has_operands(t->kind)) {
-    t->childs.iterate([](afunc_tree child, std::int32_t) { return del_tree(child); });
-  }
-  return free(t);
+  return t;
 }
+
+namespace {
+
+// A new node holding a copy of the record of `from` with null children, so
+// that the copy owns whatever it holds at every moment.
+afunc_tree detached_copy(const func_tree& from) {
+  afunc_tree copy = debug_options::make_checked<func_tree>(from);
+  copy->childs.iterate([](afunc_tree, std::int32_t) { return afunc_tree(); });
+  return copy;
+}
+
+// Fills the children of `to` with copies of those of `from`, going down a
+// chain by a loop. On an exception the caller releases the copy.
+void copy_operands(const func_tree& from, const afunc_tree& to) {
+  const func_tree* source = &from;
+  afunc_tree target = to;
+  while (is_chain_link(*source)) {
+    func_tree_vectors::vector& childs = target->childs;
+    childs.set_element(childs.last_index(), copy_tree(right_operand(*source)));
+    const afunc_tree& left = left_operand(*source);
+    if (left.is_null()) {
+      return;
+    }
+    const afunc_tree left_copy = detached_copy(*left);
+    childs.set_element(childs.first_index(), left_copy);
+    source = &*left;
+    target = left_copy;
+  }
+  if (has_operands(source->kind)) {
+    const std::span<const afunc_tree> operands = source->childs.elements();
+    func_tree_vectors::vector& childs = target->childs;
+    for (std::size_t k = 0; k < operands.size(); ++k) {
+      childs.set_element(childs.first_index() + static_cast<std::int32_t>(k),
+                         copy_tree(operands[k]));
+    }
+  }
+}
+
+}  // namespace
 
 afunc_tree copy_tree(const afunc_tree& t) {
   if (t.is_null()) {
     return {};
   }
-  afunc_tree copy = debug_options::make_checked<func_tree>(*t);  // children still shared
-  if (!has_operands(copy->kind)) {
-    return copy;
-  }
-  func_tree_vectors::vector& childs = copy->childs;
-  std::int32_t i = childs.first_index();
+  const afunc_tree copy = detached_copy(*t);
   try {
-    for (; i <= childs.last_index(); ++i) {
-      childs.set_element(i, copy_tree(childs.get_element(i)));
-    }
+    copy_operands(*t, copy);
   } catch (...) {
-    // The children from i on are still t's own: cut them off before releasing the copy.
-    for (; i <= childs.last_index(); ++i) {
-      childs.set_element(i, {});
-    }
     del_tree(copy);
     throw;
   }

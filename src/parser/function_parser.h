@@ -45,7 +45,8 @@ class function_parser {
   }
 
  private:
-  // A tree with its height, which is bounded by max_depth.
+  // A tree with its height, which is bounded by max_depth: the depth that
+  // the walks of evaluation, copy and release reach in it.
   struct subtree {
     afunc_tree t;
     std::int32_t height = 0;
@@ -91,15 +92,16 @@ class function_parser {
     return debug_options::make_checked<func_tree>(token);
   }
 
-  // Appends an operand to the node of `parent`, which then owns it; the height grows with it.
-  static void append_operand(subtree& parent, const subtree& operand) {
+  // Appends an operand to the node of `parent`, which then owns it; the
+  // height grows with it by `levels`.
+  static void append_operand(subtree& parent, const subtree& operand, std::int32_t levels = 1) {
     try {
       parent.t->childs.append(operand.t);
     } catch (...) {
       del_tree(operand.t);
       throw;
     }
-    parent.height = std::max(parent.height, operand.height + 1);
+    parent.height = std::max(parent.height, operand.height + levels);
     if (parent.height > max_depth) {
       throw nesting_too_deep();
     }
@@ -209,7 +211,9 @@ class function_parser {
     }
     const subtree left = t;
     t = {do_new(tmp_t), 1};
-    append_operand(t, left);
+    // The walks go down a chain of links by a loop: a link on the left adds no level.
+    const bool chained = has_chain_step(tmp_t) && is_chain_link(*left.t);
+    append_operand(t, left, chained ? 0 : 1);
     subtree r = do_tree({}, to_pair(tmp_t));
     append_operand(t, r);
     raise_ia_when(r.t.is_null());

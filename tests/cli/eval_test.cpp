@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -117,10 +118,41 @@ TEST(cli_eval, HostileTextsFromStandardInput) {
   }
 }
 
-TEST(cli_eval, DeepTextsFailWithTheParseMessage) {
-  const cli_result r = run_cli({"eval", "-"}, "1" + repeated("+1", 300000));
+// Long chains of one operator, whose exact values tell a term lost, taken
+// twice or combined in another order.
+TEST(cli_eval, LongChainsFromStandardInputGiveTheirExactValues) {
+  const int terms = 300000;
+  std::string sum = "1";
+  std::string difference = "0";
+  std::string product = "1";
+  std::string quotient = "1";
+  for (int k = 1; k < terms; ++k) {
+    sum += "+" + std::to_string(k + 1);
+    difference += "-" + std::to_string(k);
+    product += "*-1";
+    quotient += k % 2 == 1 ? "/2" : "/.5";
+  }
+  struct row {
+    std::string text;
+    const char* value;
+  };
+  for (const row& c : {row{sum, "\t45000150000\t4022:A7A37CBF00000000\n"},
+                       row{difference, "\t-44999850000\tC022:A7A3338100000000\n"},
+                       row{product, "\t-1\tBFFF:8000000000000000\n"},
+                       row{quotient, "\t0.5\t3FFE:8000000000000000\n"}}) {
+    const cli_result r = run_cli({"eval", "-"}, c.text);
+    EXPECT_EQ(r.status, 0) << c.text.substr(0, 12);
+    EXPECT_TRUE(r.out.starts_with(c.text)) << c.text.substr(0, 12);
+    EXPECT_EQ(r.out.substr(std::min(r.out.size(), c.text.size())), c.value);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(cli_eval, DeepNestingFailsWithTheParseMessage) {
+  const cli_result r = run_cli({"eval", "-"}, repeated("(", 2001) + "1" + repeated(")", 2001));
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind(unparsed, 0), 0u);
 }
 
 TEST(cli_help, PrintsTheHelpTextExactly) {

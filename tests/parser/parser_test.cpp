@@ -139,6 +139,7 @@ TEST_F(parser_test, ReparsingReleasesThePreviousTree) {
 }
 
 // Deep input must fail cleanly instead of exhausting the stack, and leak nothing.
+// The operators of this vocabulary have no chain step, so a chain of them nests too.
 struct deep_case {
   const char* name;
   std::string text;
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
     limits, deep_input,
     ::testing::Values(deep_case{"brackets", repeated("(", 200000) + "1" + repeated(")", 200000)},
                       deep_case{"prefix_minus", repeated("-", 200000) + "1"},
-                      deep_case{"long_sum", "1" + repeated("+1", 300000)},
+                      deep_case{"sum_without_chain_step", "1" + repeated("+1", 300000)},
                       deep_case{"right_power_chain", "2" + repeated("^2", 300000)},
                       deep_case{"nested_calls", repeated("sin(", 100000) + "x"}),
     [](const auto& info) { return info.param.name; });
