@@ -1,5 +1,6 @@
 #include "user/controls.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -97,13 +98,28 @@ void select_text(QWidget& widget, WPARAM wp, LPARAM lp) {
   }
 }
 
+// A face standing in for the one asked for gets the largest em whose cell
+// (ascent plus descent) fits the character height, as on the drawing
+// surface: the layout assumes the named face's cell, which is its em.
+void fit_substitute_cell(QFont& font, const QString& face, int height) {
+  if (QFontInfo(font).family().compare(face, Qt::CaseInsensitive) == 0) {
+    return;
+  }
+  for (int em = height; em > 1 && QFontMetricsF(font).height() > height;) {
+    font.setPixelSize(--em);
+  }
+}
+
 // The face asked for first, then the system's monospaced face, as the
 // drawing surface matches it; the size is the character height in pixels.
 QFont toolkit_font(const gdi::LOGFONTW& description) {
+  const QString face = QString::fromUtf16(description.lfFaceName);
+  const int height = std::max(1, std::abs(static_cast<int>(description.lfHeight)));
   QFont font;
-  font.setFamilies({QString::fromUtf16(description.lfFaceName), QStringLiteral("monospace")});
+  font.setFamilies({face, QStringLiteral("monospace")});
   font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(std::max(1, std::abs(static_cast<int>(description.lfHeight))));
+  font.setPixelSize(height);
+  fit_substitute_cell(font, face, height);
   if (description.lfWeight != 0) {
     font.setWeight(QFont::Weight(std::clamp(static_cast<int>(description.lfWeight), 1, 1000)));
   }

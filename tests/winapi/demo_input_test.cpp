@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -158,6 +160,16 @@ TEST_F(demo_input, wheel_over_the_table_scrolls_it) {
   pump();
   EXPECT_GT(w.table->verticalScrollBar()->value(), 0);
   EXPECT_TRUE(demo::log().empty()) << "the form saw no wheel";
+}
+
+TEST_F(demo_input, a_substitute_face_fits_its_cell_to_the_form_font_height) {
+  const QFont font = w.expression->font();
+  if (QFontInfo(font).family() == "Lucida Console")
+    GTEST_SKIP() << "the named face is installed and keeps its own metrics";
+  const double cell = QFontMetricsF(font).height();
+  EXPECT_LE(cell, 13.0);
+  EXPECT_GT(cell, 11.0);
+  EXPECT_EQ(w.table->font(), font);
 }
 
 TEST_F(demo_input, the_same_table_text_again_keeps_the_scroll_position) {
