@@ -57,7 +57,7 @@ void install_handlers(const main_window& w) {
 
 // Whatever happens, the state is not left pointing at run's locals.
 struct state_scope {
-  explicit state_scope(plot_state& s) { start(s); }
+  state_scope() = default;
   ~state_scope() { window().state = nullptr; }
   state_scope(const state_scope&) = delete;
   state_scope& operator=(const state_scope&) = delete;
@@ -86,7 +86,8 @@ void start(plot_state& s) {
 
 void run() {
   plot_state s;  // the dictionary with the whole vocabulary, the list, picture and view
-  const state_scope scope(s);
+  const state_scope scope;
+  start(s);
   forms::run();
 }
 
