@@ -105,9 +105,22 @@ void pass_with_window_pump(benchmark::State& state) {
   run_passes(state, scene.s, [] { winapi::forms::process_messages(); });
 }
 
+long long pumps_per_pass = 0;
+
 void pass_with_idle_pump(benchmark::State& state) {
   cli_scene scene(steep);
-  run_passes(state, scene.s, [] { benchmark::ClobberMemory(); });
+  long long pumps = 0;
+  run_passes(state, scene.s, [&pumps] {
+    ++pumps;
+    benchmark::ClobberMemory();
+  });
+  pumps_per_pass = state.iterations() ? pumps / static_cast<long long>(state.iterations()) : 0;
+}
+
+void empty_pump(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(winapi::forms::process_messages());
+  }
 }
 
 void print_summary(const bench::fastest_runs& runs) {
@@ -119,6 +132,9 @@ void print_summary(const bench::fastest_runs& runs) {
   std::printf("same pass through the CLI path: %.2f ms\n", cli * 1e3);
   std::printf("steep pass, window pump:        %.2f ms\n", pumped * 1e3);
   std::printf("steep pass, idle pump:          %.2f ms\n", idle * 1e3);
+  const double pump = runs.seconds("pump/empty");
+  std::printf("%lld pumps a pass at %.1f ns each: %.2f ms, %.3f of the pass\n", pumps_per_pass,
+              pump * 1e9, pumps_per_pass * pump * 1e3, pumps_per_pass * pump / pumped);
   bench::print_target_line(stdout, "pan step / CLI pass", pan / cli, 1.15);
   bench::print_target_line(stdout, "pump share of the steep pass", (pumped - idle) / pumped, 0.05);
 }
@@ -143,6 +159,7 @@ int main(int argc, char** argv) {
   each(benchmark::RegisterBenchmark("cli/pass/smooth", cli_pass, smooth));
   each(benchmark::RegisterBenchmark("pass/steep/window_pump", pass_with_window_pump));
   each(benchmark::RegisterBenchmark("pass/steep/idle_pump", pass_with_idle_pump));
+  benchmark::RegisterBenchmark("pump/empty", empty_pump)->Repetitions(5);
   bench::fastest_runs reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -4,12 +4,12 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <algorithm>
-#include <ctime>
 #include <deque>
 #include <utility>
 #include <vector>
 
 #include "user/constants.h"
+#include "user/toolkit_ticker.h"
 
 namespace user::detail {
 namespace {
@@ -59,31 +59,27 @@ struct queue_state {
   // The messages being dispatched, innermost last.
   dispatch_frame* dispatching = nullptr;
   const QEvent* delivering = nullptr;
-  long long last_consulted_ns = 0;
 };
 
-queue_state& state() {
+// Built out of line: the pump asks for the state tens of thousands of times
+// a pass, and inlined construction code would weigh on every call.
+[[gnu::noinline]] queue_state& built_state() {
   static queue_state s;
   return s;
 }
 
-// The coarse clock costs a few nanoseconds; its ticks of a few milliseconds
-// at most keep input waiting no longer than that.
-long long coarse_now_ns() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-  return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+queue_state& state() {
+  static queue_state* const s = &built_state();
+  return *s;
 }
 
-constexpr long long consult_interval_ns = 1'000'000;
-
 void consult_toolkit(bool wait) {
-  state().last_consulted_ns = coarse_now_ns();
+  toolkit_ticker::instance().take();
   QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
 }
 
 void consult_toolkit_when_due() {
-  if (coarse_now_ns() - state().last_consulted_ns >= consult_interval_ns) {
+  if (toolkit_ticker::instance().due()) {
     consult_toolkit(false);
   }
 }

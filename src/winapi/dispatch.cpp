@@ -41,9 +41,16 @@ void report(const std::string& information) noexcept {
 
 }  // namespace
 
-forms_state& state() {
+// Built out of line: the pump asks for the state tens of thousands of times
+// a pass, and inlined construction code would weigh on every call.
+[[gnu::noinline]] forms_state& built_state() {
   static forms_state s;
   return s;
+}
+
+forms_state& state() {
+  static forms_state* const s = &built_state();
+  return *s;
 }
 
 bool eq(const thm_pair& a, const thm_pair& b) {
