@@ -96,13 +96,18 @@ std::uint32_t as_pixel(gdi::COLORREF c) {
   return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
 }
 
-// Pixels of exactly colour c where a legend line of the rows [top, top + height) stands.
-int count_in_rows(const tbitmap& b, int top, int height, gdi::COLORREF c) {
+// Pixels of exactly colour c in the rows [top, top + height) and the columns [0, width).
+int count_in(const tbitmap& b, int top, int height, int width, gdi::COLORREF c) {
   int n = 0;
   for (int y = top; y < top + height; ++y)
-    for (int x = 0; x < 40; ++x)
+    for (int x = 0; x < width; ++x)
       n += pixel(b, x, y) == as_pixel(c);
   return n;
+}
+
+// Where a legend line of the rows [top, top + height) stands.
+int count_in_rows(const tbitmap& b, int top, int height, gdi::COLORREF c) {
+  return count_in(b, top, height, 40, c);
 }
 
 class window : public ::testing::Test {
@@ -184,6 +189,8 @@ TEST_F(window, legend_lines_and_curves_take_their_expression_colours) {
   EXPECT_GT(count_in_rows(b, b.sizey - 22, 11, app::color_of(1)), 0);
   EXPECT_EQ(count_in_rows(b, b.sizey - 22, 11, app::color_of(2)), 0);
   EXPECT_GT(count_in_rows(b, b.sizey - 11, 11, app::color_of(2)), 0);
+  for (const int n : {1, 2})
+    EXPECT_GT(count_in(b, 0, b.sizey - 22, b.sizex, app::color_of(n)), 100) << "curve " << n;
   EXPECT_NE(table_text().find("sin(x)\r\n"), std::string::npos);
   EXPECT_NE(table_text().find("\r\ncos(x)\r\n"), std::string::npos);
 
