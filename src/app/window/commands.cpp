@@ -18,13 +18,13 @@ namespace forms = winapi::forms;
 using winapi::strings::get_text;
 using winapi::strings::set_text;
 
-// Thrown from the pump once the form is closed, so that the pass ends at the
+// Thrown from the pump once the form is gone, so that the pass ends at the
 // next interval instead of drawing or repeating for a window that is gone.
 struct pass_abandoned {};
 
+// Only a dispatched message can have closed the form.
 void pump(const main_window& w) {
-  forms::process_messages();
-  if (w.closing) {
+  if (forms::process_messages() != 0 && !user::IsWindow(w.form.handle)) {
     throw pass_abandoned{};
   }
 }
@@ -91,11 +91,6 @@ void show_all_funcs() {
 
 void show_legend() {
   show_legend(*window().state);
-}
-
-forms::thandler_result on_close(forms::tmessage&) {
-  window().closing = true;
-  return {0, true};  // the default processing destroys the form
 }
 
 }  // namespace plotwork_test_main

@@ -17,7 +17,5 @@ void create_funcs_vector();
 // start over. A pass for a form being closed is abandoned.
 void show_all_funcs();
 void show_legend();
-// Notes that the form is going, so that a running pass ends instead of finishing.
-winapi::forms::thandler_result on_close(winapi::forms::tmessage& m);
 
 }  // namespace plotwork_test_main

@@ -25,7 +25,6 @@ struct main_window {
   plotwork::tpoint pos_pressed{};   // the mathematical point grabbed by the left press
   gdi::POINT pos_pressed_screen{};  // the press point, or the last point of a pan
   gdi::POINT old_buf_pos{};         // buf_pos at the right press
-  bool closing = false;             // the form is being closed: no drawing is finished
   plot_state* state = nullptr;      // the dictionary, list, picture and view, while run runs
 };
 
