@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/hot_static.h"
 #include "user/constants.h"
 #include "user/toolkit_ticker.h"
 
@@ -61,16 +62,8 @@ struct queue_state {
   const QEvent* delivering = nullptr;
 };
 
-// Built out of line: the pump asks for the state tens of thousands of times
-// a pass, and inlined construction code would weigh on every call.
-[[gnu::noinline]] queue_state& built_state() {
-  static queue_state s;
-  return s;
-}
-
 queue_state& state() {
-  static queue_state* const s = &built_state();
-  return *s;
+  return runtime::hot_static<queue_state>();
 }
 
 void consult_toolkit(bool wait) {

@@ -1,6 +1,7 @@
 // The handler map and the window procedure.
 
 #include "runtime/exception_information.h"
+#include "runtime/hot_static.h"
 #include "user/user.h"
 #include "winapi/crc32.h"
 #include "winapi/forms.h"
@@ -41,16 +42,8 @@ void report(const std::string& information) noexcept {
 
 }  // namespace
 
-// Built out of line: the pump asks for the state tens of thousands of times
-// a pass, and inlined construction code would weigh on every call.
-[[gnu::noinline]] forms_state& built_state() {
-  static forms_state s;
-  return s;
-}
-
 forms_state& state() {
-  static forms_state* const s = &built_state();
-  return *s;
+  return runtime::hot_static<forms_state>();
 }
 
 bool eq(const thm_pair& a, const thm_pair& b) {
