@@ -105,7 +105,7 @@ constexpr LPARAM point_to_lparam(int x, int y) {
 }
 
 // The point that point_to_lparam packed.
-constexpr POINT lparam_to_point(LPARAM lp) {
+constexpr POINT unpacked_point(LPARAM lp) {
   const auto packed = static_cast<std::uintptr_t>(lp);
   return POINT{static_cast<std::int16_t>(LOWORD(packed)),
                static_cast<std::int16_t>(HIWORD(packed))};

@@ -82,7 +82,7 @@ void set_client_size(HWND handle, user::SIZE new_size) {
 }
 
 gdi::POINT lparam_to_point(HWND handle, LPARAM lp) {
-  gdi::POINT point = user::lparam_to_point(lp);
+  gdi::POINT point = user::unpacked_point(lp);
   user::ScreenToClient(handle, &point);
   return point;
 }

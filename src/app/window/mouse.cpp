@@ -114,7 +114,7 @@ forms::thandler_result on_lbutton_down(forms::tmessage& m) {
   main_window& w = window();
   if (!w.rpressed) {
     w.lpressed = true;
-    w.pos_pressed_screen = user::lparam_to_point(m.lp);
+    w.pos_pressed_screen = user::unpacked_point(m.lp);
     w.pos_pressed = point_to_func(w.pos_pressed_screen);
     user::SetCapture(w.form.handle);
   }
@@ -132,7 +132,7 @@ forms::thandler_result on_rbutton_down(forms::tmessage& m) {
   main_window& w = window();
   if (!w.lpressed) {
     w.rpressed = true;
-    w.pos_pressed_screen = user::lparam_to_point(m.lp);
+    w.pos_pressed_screen = user::unpacked_point(m.lp);
     w.old_buf_pos = w.buf_pos;
     user::SetCapture(w.form.handle);
   }
@@ -148,7 +148,7 @@ forms::thandler_result on_rbutton_up(forms::tmessage&) {
 
 forms::thandler_result on_mouse_move(forms::tmessage& m) {
   main_window& w = window();
-  const gdi::POINT np = user::lparam_to_point(m.lp);
+  const gdi::POINT np = user::unpacked_point(m.lp);
   if (w.lpressed) {
     pan_to(w, np);
   } else if (w.rpressed) {
