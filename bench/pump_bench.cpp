@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "empty_pump.h"
 #include "fastest_runs.h"
 #include "target_line.h"
 #include "user/user.h"
@@ -16,12 +17,6 @@
 namespace {
 
 constexpr user::UINT nothing_to_do = 0x8000;  // the program's own range: no handler, no effect
-
-void process_messages_empty(benchmark::State& state) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(winapi::forms::process_messages());
-  }
-}
 
 void process_messages_one_pending(benchmark::State& state, user::HWND form) {
   for (auto _ : state) {
@@ -60,7 +55,7 @@ int main(int argc, char** argv) {
   winapi::forms::process_messages();
 
   // The reporter keeps the fastest repetition, the least disturbed by the machine.
-  benchmark::RegisterBenchmark("process_messages/empty", process_messages_empty)->Repetitions(5);
+  benchmark::RegisterBenchmark("process_messages/empty", bench::empty_pump)->Repetitions(5);
   benchmark::RegisterBenchmark("process_messages/one_pending", process_messages_one_pending,
                                form.handle)
       ->Repetitions(5);

@@ -18,6 +18,7 @@
 #include "app/window/commands.h"
 #include "app/window/main_window.h"
 #include "debug_options/checked_pool.h"
+#include "empty_pump.h"
 #include "fastest_runs.h"
 #include "target_line.h"
 #include "user/constants.h"
@@ -117,12 +118,6 @@ void pass_with_idle_pump(benchmark::State& state) {
   pumps_per_pass = state.iterations() ? pumps / static_cast<long long>(state.iterations()) : 0;
 }
 
-void empty_pump(benchmark::State& state) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(winapi::forms::process_messages());
-  }
-}
-
 void print_summary(const bench::fastest_runs& runs) {
   const double pan = runs.seconds("window/pan_step/smooth");
   const double cli = runs.seconds("cli/pass/smooth");
@@ -159,7 +154,7 @@ int main(int argc, char** argv) {
   each(benchmark::RegisterBenchmark("cli/pass/smooth", cli_pass, smooth));
   each(benchmark::RegisterBenchmark("pass/steep/window_pump", pass_with_window_pump));
   each(benchmark::RegisterBenchmark("pass/steep/idle_pump", pass_with_idle_pump));
-  benchmark::RegisterBenchmark("pump/empty", empty_pump)->Repetitions(5);
+  benchmark::RegisterBenchmark("pump/empty", bench::empty_pump)->Repetitions(5);
   bench::fastest_runs reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
