@@ -34,7 +34,7 @@ pass_hooks window_hooks(const main_window& w) {
       .process_messages = [&w] { pump(w); },
       .table_wanted = [&w] { return get_text(w.expression.handle) != "help"; },
       .set_table = [&w](const std::string& table) { set_text(w.table.handle, table); },
-      .re_paint = [] { plotwork_test_main::re_paint(); },
+      .re_paint = re_paint,
   };
 }
 
