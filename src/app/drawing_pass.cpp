@@ -74,8 +74,13 @@ void show_legend(plot_state& s) {
 
 namespace {
 
+// The stop is cleared as each repetition starts, so that every request made
+// while it draws changes the view: one left set by an earlier request would
+// hide the next, and the pass would go on over a list or a picture that the
+// request has just replaced.
 void draw_until_view_holds(plot_state& s, const pass_hooks& hooks) {
   for (;;) {
+    s.dp.stop = false;
     const plotwork::tdrawing_params saved = s.dp;
     enum_nodes(s.funcs, [&](const parsed_function& pf, int n) {
       return draw_parsed_function(s, pf, n, hooks.process_messages);
@@ -99,7 +104,6 @@ void show_all_funcs(plot_state& s, const pass_hooks& hooks) {
     return;
   }
   s.doing_graph = true;
-  s.dp.stop = false;
   try {
     draw_until_view_holds(s, hooks);
     show_legend(s);

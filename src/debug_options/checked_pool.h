@@ -86,11 +86,16 @@ class checked_pool {
   std::size_t allocated_blocks() const { return allocated_blocks_; }
   std::size_t allocated_bytes() const { return allocated_bytes_; }
   std::size_t logically_freed_bytes() const { return quarantined_bytes_; }
+  // Every misuse raised since the pool was made, whoever caught the exception.
+  std::size_t misuses() const { return bad_dereferences_ + null_dereferences_ + bad_releases_; }
   // Allocations from the same call stack share one stored traceback.
   std::size_t distinct_tracebacks() const;
 
-  // Lists the blocks still allocated (address, size, allocation traceback).
+  // Says how many misuses were raised, of which kind, then lists the blocks
+  // still allocated (address, size, allocation traceback).
   void print_report(std::FILE* out) const;
+  // No misuse was raised and every block is back.
+  bool clean() const { return misuses() == 0 && allocated_blocks_ == 0; }
 
  private:
   struct block_record;
@@ -101,6 +106,7 @@ class checked_pool {
   [[noreturn]] void report_bad_dereference(const block_handle& block) const;
   [[noreturn]] void report_bad_release(const block_handle& block) const;
   void print_misuse(const runtime::named_error& error, const block_handle& block) const;
+  void print_misuse_counts(std::FILE* out) const;
   const block_record* history_of(const block_handle& block) const;
 
   void create_bookkeeping();
@@ -123,6 +129,10 @@ class checked_pool {
   std::size_t allocated_blocks_ = 0;
   std::size_t allocated_bytes_ = 0;
   std::size_t quarantined_bytes_ = 0;
+  // Counted where raised: a handler may catch the exception and go on.
+  mutable std::size_t bad_dereferences_ = 0;
+  mutable std::size_t null_dereferences_ = 0;
+  mutable std::size_t bad_releases_ = 0;
   quarantine* quarantine_ = nullptr;
   traceback_table* tracebacks_ = nullptr;
 };

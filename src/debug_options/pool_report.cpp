@@ -26,16 +26,19 @@ std::string handle_text(const char* what, const block_handle& block) {
 
 void checked_pool::report_bad_dereference(const block_handle& block) const {
   if (block.address == nullptr) {
+    ++null_dereferences_;
     const runtime::constraint_error error("access check on a null reference");
     print_misuse(error, block);
     throw error;
   }
+  ++bad_dereferences_;
   const accessing_deallocated_storage error(handle_text("access to storage not allocated", block));
   print_misuse(error, block);
   throw error;
 }
 
 void checked_pool::report_bad_release(const block_handle& block) const {
+  ++bad_releases_;
   const freeing_deallocated_storage error(handle_text("release of storage not allocated", block));
   print_misuse(error, block);
   throw error;
@@ -66,7 +69,27 @@ const checked_pool::block_record* checked_pool::history_of(const block_handle& b
   return held == nullptr ? nullptr : &held->block;
 }
 
+void checked_pool::print_misuse_counts(std::FILE* out) const {
+  if (misuses() == 0) {
+    return;
+  }
+  std::fprintf(out, "checked pool: %zu %s raised:", misuses(),
+               misuses() == 1 ? "misuse was" : "misuses were");
+  const char* separator = " ";
+  const auto kind = [&](std::size_t count, const char* name) {
+    if (count != 0) {
+      std::fprintf(out, "%s%zu %s", separator, count, name);
+      separator = ", ";
+    }
+  };
+  kind(bad_dereferences_, "ACCESSING_DEALLOCATED_STORAGE");
+  kind(bad_releases_, "FREEING_DEALLOCATED_STORAGE");
+  kind(null_dereferences_, "null dereference");
+  std::fprintf(out, "\n");
+}
+
 void checked_pool::print_report(std::FILE* out) const {
+  print_misuse_counts(out);
   if (allocated_blocks_ == 0) {
     std::fprintf(out, "checked pool: no blocks still allocated\n");
     return;

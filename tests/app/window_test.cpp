@@ -20,6 +20,7 @@
 #include "app/texts.h"
 #include "app/window/main_window.h"
 #include "app/window/mouse.h"
+#include "debug_options/checked_pool.h"
 #include "form_widgets.h"
 #include "message_boxes.h"
 #include "user/constants.h"
@@ -359,6 +360,34 @@ TEST_F(window, a_size_message_during_a_drawing_restarts_the_pass_on_the_new_pict
   const char* slow = "integral(sin(intvar*x),0,1,20000)";
   run_command(slow);
   EXPECT_EQ(pixels_of(state().buf), cli_picture(slow, {}));
+}
+
+// Types a new text and presses Enter, as a user does while a drawing runs.
+void type_command(const app_widgets& w, const char* text) {
+  QTest::keyClick(w.expression, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(w.expression, text);
+  QTest::keyClick(w.expression, Qt::Key_Return);
+}
+
+TEST_F(window, several_requests_during_one_long_drawing_never_touch_what_they_replaced) {
+  // Each request restarts the pass; the second one found the stop already set and the pass
+  // went on over the list and picture that the request had just released.
+  const message_box_closer closer;
+  const char* const longer = "integral(sin(intvar*x),0,1,200000) x";
+  QTimer::singleShot(50, w.form, [&] { type_command(w, longer); });
+  QTimer::singleShot(400, w.form, [&] {
+    user::PostMessageA(app::window().form.handle, user::WM_SIZE, 0, 0);
+    QTest::mousePress(w.form, Qt::RightButton, {}, {300, 150});
+    QTest::mouseMove(w.form, {300, 150});
+    QTest::mouseRelease(w.form, Qt::RightButton, {}, {300, 150});
+  });
+  QTimer::singleShot(800, w.form, [&] { type_command(w, longer); });
+  QTimer::singleShot(1200, w.form, [&] { type_command(w, "cos(x)"); });
+  run_command("integral(sin(intvar*x),0,1,1000000) x");
+  EXPECT_TRUE(closer.seen().empty()) << closer.seen()[0].text;
+  EXPECT_EQ(debug_options::d_pool.misuses(), 0u);
+  EXPECT_EQ(table_text().rfind("cos(x)\r\n", 0), 0u);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture("cos(x)", {}));
 }
 
 // The last tests of a program: each ends its message loop, so each runs alone.

@@ -55,6 +55,25 @@ TEST(checked_pool_report, lists_exactly_the_blocks_still_allocated) {
   pool.deallocate(kept_large);
 }
 
+TEST(checked_pool_report, counts_every_misuse_by_kind_even_when_it_was_caught) {
+  checked_pool pool;
+  pool.configure({.stack_trace_depth = 0, .errors_to_stdout = false});
+  const block_handle b = pool.allocate(16, 8);
+  pool.deallocate(b);
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_THROW(pool.dereference(b), accessing_deallocated_storage);
+  }
+  EXPECT_THROW(pool.deallocate(b), freeing_deallocated_storage);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(pool.misuses(), 3u);
+  EXPECT_FALSE(pool.clean()) << "no block is left, but the run was not clean";
+  EXPECT_EQ(report_of(pool),
+            "checked pool: 3 misuses were raised: 2 ACCESSING_DEALLOCATED_STORAGE, "
+            "1 FREEING_DEALLOCATED_STORAGE\n"
+            "checked pool: no blocks still allocated\n");
+}
+
 class checked_pool_report_depth : public ::testing::TestWithParam<int> {};
 
 // Tracebacks follow frame pointers, which the test runner's library lacks:

@@ -8,7 +8,7 @@ inline constexpr int status_ok = 0;
 // not be read or the output not be written.
 inline constexpr int status_failure = 1;
 inline constexpr int status_parse_error = 2;
-inline constexpr int status_leak = 3;  // blocks left in the storage pool
+inline constexpr int status_leak = 3;  // blocks left in the storage pool, or a misuse raised
 inline constexpr int status_usage = 64;
 
 }  // namespace cli

@@ -57,9 +57,10 @@ int run_command(std::span<char* const> args) {
   throw cli::usage_error("unknown command: " + std::string(command) + "; " + see_usage);
 }
 
-// Every block of the engine must be back in the pool once the command's state is gone.
+// Every block of the engine must be back in the pool once the command's state is gone, and
+// no misuse may have been raised, even one that a pass caught and drew around.
 int check_pool(int status) {
-  if (debug_options::d_pool.allocated_blocks() == 0) {
+  if (debug_options::d_pool.clean()) {
     return status;
   }
   debug_options::d_pool.print_report(stderr);

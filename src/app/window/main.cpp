@@ -7,17 +7,20 @@
 
 #include "app/window/main_window.h"
 #include "debug_options/checked_pool.h"
-#include "runtime/exception_information.h"
 
 namespace {
 
-void report_start_failure(const std::exception& e) {
-  std::fprintf(stderr, "corvale: cannot start the window: %s\n",
-               runtime::exception_information(e).c_str());
+// The status of a session whose pool found a misuse or kept a block.
+constexpr int status_pool_fault = 3;
+
+// The exception's internal name and place mean nothing to a user.
+void report_start_failure() {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     std::fprintf(stderr,
                  "corvale: there is no display (DISPLAY and WAYLAND_DISPLAY are unset); "
                  "corvale-cli works without one\n");
+  } else {
+    std::fprintf(stderr, "corvale: cannot open a window on this display\n");
   }
 }
 
@@ -27,11 +30,11 @@ int main() {
   debug_options::configure_d_pool();
   try {
     plotwork_test_main::run();
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     // Start-up failed (no class, no window): no session, so no report.
-    report_start_failure(e);
+    report_start_failure();
     return 1;
   }
   debug_options::d_pool.print_report(stdout);
-  return 0;
+  return debug_options::d_pool.clean() ? 0 : status_pool_fault;
 }

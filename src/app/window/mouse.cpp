@@ -22,7 +22,10 @@ constexpr f80 smallest_scale = 1e-1000L;
 
 void redraw_after_view_change() {
   if (window().state->doing_graph) {
-    show_legend();  // the running pass sees the new view and starts over
+    // The running pass starts over, even if the view came back to what it
+    // was: the picture under it has been moved all the same.
+    window().state->dp.stop = true;
+    show_legend();
   } else {
     show_all_funcs();
   }
