@@ -1,4 +1,4 @@
-// Keyboard focus and mouse capture.
+// Keyboard focus.
 
 #include <QApplication>
 
@@ -9,8 +9,6 @@ namespace user {
 namespace {
 
 using namespace detail;
-
-HWND captured = 0;
 
 QWidget* widget_of(HWND window) {
   const window_record* record = find_window(window);
@@ -48,28 +46,6 @@ HWND GetFocus() {
     }
   }
   return 0;
-}
-
-// Moves and releases go to the window wherever the pointer is.
-HWND SetCapture(HWND window) {
-  const HWND previous = GetCapture();
-  if (QWidget* widget = widget_of(window)) {
-    widget->grabMouse();
-    captured = window;
-  }
-  return previous;
-}
-
-HWND GetCapture() {
-  return find_window(captured) ? captured : 0;
-}
-
-BOOL ReleaseCapture() {
-  if (QWidget* widget = widget_of(captured)) {
-    widget->releaseMouse();
-  }
-  captured = 0;
-  return TRUE;
 }
 
 }  // namespace user

@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QWindow>
 #include <algorithm>
 
+#include "user/capture.h"
 #include "user/constants.h"
 #include "user/message_queue.h"
 #include "user/user.h"
@@ -83,8 +85,12 @@ QRegion form_widget::uncovered_area() const {
   return uncovered;
 }
 
+// From the native window: while the toolkit reports a move and resize made in
+// one request, the widget has the new size at the old place until its move
+// event comes, and the resize would look as if the far edges had moved.
 RECT form_widget::window_rect() const {
-  const QRect frame = frameGeometry();
+  const QWindow* native = windowHandle();
+  const QRect frame = native ? native->frameGeometry() : frameGeometry();
   return RECT{frame.left(), frame.top(), frame.left() + frame.width(),
               frame.top() + frame.height()};
 }
@@ -120,8 +126,20 @@ void form_widget::resizeEvent(QResizeEvent*) {
   take_client_size();
 }
 
+// A move alone is no resize, but the next resize is judged from here. When a
+// request moves and resizes at once, the toolkit reports the resize first.
+void form_widget::moveEvent(QMoveEvent*) {
+  last_rect_ = window_rect();
+}
+
 void form_widget::showEvent(QShowEvent*) {
+  // An unmapping the toolkit did not ask for shows only on the native window.
+  windowHandle()->installEventFilter(this);
   expose();
+}
+
+void form_widget::hideEvent(QHideEvent*) {
+  take_capture_away_from(handle_);
 }
 
 void form_widget::changeEvent(QEvent* event) {
@@ -130,13 +148,24 @@ void form_widget::changeEvent(QEvent* event) {
     if (minimized != minimized_) {
       minimized_ = minimized;
       if (minimized_) {
+        take_capture_away_from(handle_);
         PostMessageA(handle_, WM_SIZE, SIZE_MINIMIZED, 0);
       } else {
         take_client_size();
       }
     }
+  } else if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+    take_capture_away_from(handle_);
   }
   QWidget::changeEvent(event);
+}
+
+bool form_widget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle() &&
+      !windowHandle()->isExposed()) {
+    take_capture_away_from(handle_);
+  }
+  return false;
 }
 
 void form_widget::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,8 @@
 // pixels the program draws through the drawing surface. It turns what the
 // window system does to it into messages: a resize from outside is offered as
 // WM_SIZING first, then reported as WM_SIZE and repainted; minimising reports
-// an empty client area; a close request is queued as WM_CLOSE.
+// an empty client area; a close request is queued as WM_CLOSE; hiding,
+// minimising, unmapping or deactivating it takes the mouse capture away.
 
 #include <QImage>
 #include <QRegion>
@@ -34,8 +35,11 @@ class form_widget final : public QWidget, public gdi::window_client_area {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

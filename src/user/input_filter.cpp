@@ -15,6 +15,9 @@ bool input_filter::eventFilter(QObject* receiver, QEvent* event) {
   if (!record || !record->widget) {
     return false;
   }
+  if (box_open()) {
+    return true;  // the box's owner is disabled: its input is refused, not kept
+  }
   const std::optional<MSG> msg =
       input_message(window, *record->widget, record->class_style, *event);
   if (!msg) {

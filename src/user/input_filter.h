@@ -3,7 +3,7 @@
 // Installed on the application, it sees every event before its receiver:
 // keys, buttons, moves and wheel turns addressed to a widget of one of our
 // windows are queued and go no further, unless the queue is handing that
-// very event back.
+// very event back. While a message box is open they are refused instead.
 
 #include <QObject>
 

@@ -1,16 +1,22 @@
 // The modal message box.
 
 #include <QMessageBox>
+#include <QPointer>
 
+#include "user/capture.h"
 #include "user/constants.h"
+#include "user/message_queue.h"
 #include "user/qt_application.h"
 #include "user/user.h"
 #include "user/window_table.h"
 
 namespace user {
 
-// The toolkit's modality keeps input from the other windows; they keep
-// painting, and the program's queue waits until the box is closed.
+// Modal as the program sees it, not as the toolkit does: its owner keeps
+// being laid out and painted, its input is refused, and a request to close it
+// waits in the queue until the box is closed (the toolkit's own modality
+// would drop that request). The box takes the mouse capture away, since the
+// release that would end a drag can no longer arrive.
 int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
   if (!detail::application()) {
     return 0;
@@ -19,9 +25,19 @@ int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) 
   QWidget* parent = record && record->widget ? record->widget->window() : nullptr;
   const QMessageBox::Icon icon =
       (type & MB_ICONERROR) ? QMessageBox::Critical : QMessageBox::NoIcon;
-  QMessageBox box(icon, caption ? QString::fromUtf16(caption) : QString(),
-                  text ? QString::fromUtf16(text) : QString(), QMessageBox::Ok, parent);
-  box.exec();
+  // On the heap: a parent destroyed meanwhile deletes its children.
+  const QPointer<QMessageBox> box =
+      new QMessageBox(icon, caption ? QString::fromUtf16(caption) : QString(),
+                      text ? QString::fromUtf16(text) : QString(), QMessageBox::Ok, parent);
+  box->setWindowModality(Qt::NonModal);
+  detail::take_capture_away();
+  box->show();
+  detail::run_modal([&] { return box && box->isVisible(); },
+                    [](const MSG& msg) {
+                      TranslateMessage(&msg);
+                      DispatchMessageA(&msg);
+                    });
+  delete box.data();
   return IDOK;
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,9 @@ struct queue_state {
   int quit_code = 0;
   DWORD last_serial = 0;
   std::deque<input_copy> taken;
+  // Message boxes open; while any is, input and close requests wait in the
+  // queue, as do quit requests.
+  int open_boxes = 0;
   // The messages being dispatched, innermost last.
   dispatch_frame* dispatching = nullptr;
   const QEvent* delivering = nullptr;
@@ -85,23 +89,38 @@ void keep_taken(input_copy input) {
   taken.push_back(std::move(input));
 }
 
+// What the owner of an open box must not receive until it is closed: its
+// input, and a request to close it from under the box.
+bool waits_for_the_box(const queued& q) {
+  return q.input.event || q.msg.message == WM_CLOSE;
+}
+
+std::deque<queued>::iterator next_takeable() {
+  auto& messages = state().messages;
+  if (state().open_boxes == 0) {
+    return messages.begin();
+  }
+  return std::find_if_not(messages.begin(), messages.end(), waits_for_the_box);
+}
+
 bool take_queued(MSG* msg, bool remove) {
   auto& messages = state().messages;
-  if (messages.empty()) {
+  const auto next = next_takeable();
+  if (next == messages.end()) {
     return false;
   }
-  *msg = messages.front().msg;
+  *msg = next->msg;
   if (remove) {
-    if (messages.front().input.event) {
-      keep_taken(std::move(messages.front().input));
+    if (next->input.event) {
+      keep_taken(std::move(next->input));
     }
-    messages.pop_front();
+    messages.erase(next);
   }
   return true;
 }
 
 bool take_quit(MSG* msg, bool remove) {
-  if (!state().quit) {
+  if (!state().quit || state().open_boxes != 0) {
     return false;
   }
   *msg = MSG{.hwnd = 0, .message = WM_QUIT, .wParam = static_cast<WPARAM>(state().quit_code)};
@@ -182,6 +201,23 @@ bool next_message(MSG* msg, bool remove, bool wait) {
     consult_toolkit(true);
   }
   return true;
+}
+
+void run_modal(const std::function<bool()>& open, const std::function<void(const MSG&)>& dispatch) {
+  restore_on_exit outer(state().open_boxes);
+  ++state().open_boxes;
+  MSG msg;
+  while (open()) {
+    if (take_any(&msg, true)) {
+      dispatch(msg);
+    } else {
+      consult_toolkit(true);
+    }
+  }
+}
+
+bool box_open() {
+  return state().open_boxes != 0;
 }
 
 const QEvent* taken_event(const MSG& msg) {

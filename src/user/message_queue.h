@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "user/types.h"
@@ -25,6 +26,13 @@ void forget_window(HWND window);
 // waits. The toolkit is consulted at most about once a millisecond unless
 // wait is set, in which case the call returns only with a message.
 bool next_message(MSG* msg, bool remove, bool wait);
+
+// A message box's loop: dispatches every message but input and close and
+// quit requests, which wait until the box is closed, and waits for the
+// toolkit whenever nothing else can be taken, for as long as open holds.
+void run_modal(const std::function<bool()>& open, const std::function<void(const MSG&)>& dispatch);
+// True while a message box runs its loop: the program's windows refuse input.
+bool box_open();
 
 // The input event behind a message taken from the queue, while it is still
 // undelivered; null otherwise.

@@ -8,55 +8,7 @@
 corvale=$1
 cli=$2
 screenshot=${3:-}
-source "$(dirname "$0")/../common/xvfb_session.sh"
-close_request="$(dirname "$0")/close_request.py"
-clean_report="checked pool: no blocks still allocated"
-
-start_corvale() {
-  "$corvale" >"$work/out" 2>"$work/err" &
-  program_pid=$!
-  window=$(timeout 10 xdotool search --sync --name "^Введите выражение" | head -1) ||
-    fail "no window titled with the prompt"
-}
-
-# Types a command into the expression box and presses Enter.
-command() {
-  xdotool mousemove --window "$window" 100 12 click 1
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 10 "$1"
-  xdotool key Return
-}
-
-# Waits up to 10 s until the 300 x 300 field right of the controls shows
-# what corvale-cli render draws with the given view options and text.
-expect_field() {
-  local name=$1
-  shift
-  "$cli" render "$@" --out "$work/$name-cli.png" || fail "corvale-cli render $*"
-  for _ in $(seq 50); do
-    /usr/bin/import -window "$window" "$work/$name-window.png"
-    /usr/bin/convert "$work/$name-window.png" -crop 300x300+300+0 +repage "$work/$name-field.png"
-    local differing
-    differing=$(/usr/bin/compare -metric AE "$work/$name-field.png" "$work/$name-cli.png" null: 2>&1) || true
-    [ "$differing" = "0" ] && return 0
-    sleep 0.2
-  done
-  fail "$name: the field differs from corvale-cli render $* in $differing pixels"
-}
-
-# Waits up to 5 s for the program to end, then checks its status and report.
-expect_clean_end() {
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$program_pid" 2>/dev/null && fail "$1: the program is still running"
-  local status=0
-  wait "$program_pid" || status=$?
-  program_pid=
-  [ "$status" = 0 ] || fail "$1: status $status"
-  grep -qxF "$clean_report" "$work/out" || fail "$1: no clean pool report"
-}
+source "$(dirname "$0")/corvale_session.sh"
 
 start_corvale
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
@@ -90,7 +42,7 @@ fi
 command "integral(sin(intvar*x),0,1,1000000)"
 sleep 1
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended before the close request"
-/usr/bin/python3 "$close_request" "$window"
+/usr/bin/python3 "$x_request" close "$window"
 expect_clean_end "close during a drawing"
 
 echo "corvale under Xvfb: field matches corvale-cli after typing, pan and zoom; exit and close end cleanly"

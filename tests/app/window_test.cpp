@@ -390,6 +390,71 @@ TEST_F(window, several_requests_during_one_long_drawing_never_touch_what_they_re
   EXPECT_EQ(pixels_of(state().buf), cli_picture("cos(x)", {}));
 }
 
+TEST_F(window, a_resize_while_an_error_box_is_open_lays_out_and_paints_the_window) {
+  bool checked = false;
+  QTimer::singleShot(30, w.form, [&] {
+    ASSERT_NE(open_message_box(), nullptr);
+    w.form->resize(800, 400);
+    QTimer::singleShot(100, w.form, [&] {
+      EXPECT_EQ(state().buf.sizex, 500);
+      EXPECT_EQ(state().buf.sizey, 400);
+      EXPECT_EQ(placement(app::window().table).bottom, 400 - 45);
+      const QImage shown = w.form->grab().toImage();
+      EXPECT_EQ(shown.pixel(300 + 250, 377) & 0xFFFFFF, pixel(state().buf, 250, 377));
+      checked = true;
+      open_message_box()->button(QMessageBox::Ok)->click();
+    });
+  });
+  run_command("x$");
+  EXPECT_TRUE(checked) << "the box was not open while the window was resized";
+}
+
+// Ways for the window system to take the capture away in the middle of a drag.
+struct capture_loss {
+  const char* name;
+  void (*take_away)(QWidget* form);
+};
+
+class window_capture_loss : public window, public ::testing::WithParamInterface<capture_loss> {};
+
+TEST_P(window_capture_loss, ends_the_drag_as_a_release_would) {
+  QTest::mousePress(w.form, Qt::LeftButton, {}, {400, 150});
+  QTest::mouseMove(w.form, {420, 150});
+  pump();
+  ASSERT_NEAR(static_cast<double>(state().dp.shiftx), -0.2, 1e-15);
+  GetParam().take_away(w.form);
+  pump();
+  QTest::mouseMove(w.form, {450, 100});
+  pump();
+  EXPECT_FALSE(app::window().lpressed);
+  EXPECT_EQ(user::GetCapture(), 0u);
+  EXPECT_NEAR(static_cast<double>(state().dp.shiftx), -0.2, 1e-15) << "panned after the loss";
+  EXPECT_EQ(state().dp.shifty, 0.0L);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ways, window_capture_loss,
+    ::testing::Values(capture_loss{"minimised",
+                                   [](QWidget* form) {
+                                     form->showMinimized();
+                                     pump();
+                                     form->showNormal();
+                                   }},
+                      capture_loss{"another_window_activated",
+                                   [](QWidget* form) {
+                                     QWidget other;
+                                     other.show();
+                                     other.activateWindow();
+                                     EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+                                     form->activateWindow();
+                                   }},
+                      capture_loss{"an_error_box_opened",
+                                   [](QWidget*) {
+                                     const message_box_closer closer;
+                                     winapi::forms::show_error("opened during a drag");
+                                   }}),
+    [](const ::testing::TestParamInfo<capture_loss>& info) { return info.param.name; });
+
 // The last tests of a program: each ends its message loop, so each runs alone.
 TEST(window_close, exit_closes_the_window_and_ends_run) {
   const app_widgets w = program();

@@ -2,9 +2,13 @@
 // Closes every message box the program opens, as a user would, and keeps
 // their captions and texts.
 
+#include <QMessageBox>
 #include <QTimer>
 #include <string>
 #include <vector>
+
+// The message box on the screen, if any.
+QMessageBox* open_message_box();
 
 struct seen_box {
   std::string caption;

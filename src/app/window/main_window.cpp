@@ -52,6 +52,7 @@ void install_handlers(const main_window& w) {
   on(user::WM_RBUTTONDOWN, on_rbutton_down);
   on(user::WM_RBUTTONUP, on_rbutton_up);
   on(user::WM_MOUSEMOVE, on_mouse_move);
+  on(user::WM_CAPTURECHANGED, on_capture_changed);
 }
 
 // Whatever happens, the state is not left pointing at run's locals.

@@ -149,6 +149,13 @@ forms::thandler_result on_rbutton_up(forms::tmessage&) {
   return {0, true};
 }
 
+forms::thandler_result on_capture_changed(forms::tmessage&) {
+  main_window& w = window();
+  w.lpressed = false;
+  w.rpressed = false;
+  return {0, true};
+}
+
 forms::thandler_result on_mouse_move(forms::tmessage& m) {
   main_window& w = window();
   const gdi::POINT np = user::unpacked_point(m.lp);

@@ -16,6 +16,9 @@ winapi::forms::thandler_result on_rbutton_down(winapi::forms::tmessage& m);
 winapi::forms::thandler_result on_rbutton_up(winapi::forms::tmessage& m);
 winapi::forms::thandler_result on_mouse_move(winapi::forms::tmessage& m);
 winapi::forms::thandler_result on_mouse_wheel(winapi::forms::tmessage& m);
+// The window system took the capture away (the form was minimised, unmapped
+// or lost the focus, or a box opened): the drag ends as a release would end it.
+winapi::forms::thandler_result on_capture_changed(winapi::forms::tmessage& m);
 
 // The mathematical point under a buffer point of the current view.
 plotwork::tpoint point_to_func(gdi::POINT p);
