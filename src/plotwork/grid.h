@@ -10,8 +10,7 @@ namespace plotwork {
 // origin where it lies less than a picture size away, and the value of every grid line as a
 // label along the top edge (alternating between y = 2 and 13) and along the left edge. Paints
 // no background. On return axis_pen and grid_font are selected into dc, its background colour
-// is bk_color and its text colour black. A label that f80_to_str cannot format raises
-// runtime::layout_error after the lines, the axes and the labels before it.
+// is bk_color and its text colour black.
 void draw_grid(gdi::HDC dc, const tdrawing_params& dp);
 
 }  // namespace plotwork

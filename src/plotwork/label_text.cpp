@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "float_80/conversion.h"
-#include "runtime/named_error.h"
 
 namespace plotwork {
 namespace {
@@ -61,8 +60,9 @@ decimal_digits fixed_digits(f80 magnitude) {
   return fitting < significant_digits ? round_to_digits(magnitude, fitting) : d;
 }
 
-// 29 decimals right-aligned in 39 characters; the 18 digits an f80 carries, then zeros.
-std::string fixed_image(f80 f) {
+// The sign, the integer digits, the point and 29 decimals: the 18 digits an f80 carries, then
+// zeros. Unpadded; ten integer digits, or nine and the sign, make it wider than fixed_width.
+std::string fixed_digits_image(f80 f) {
   const decimal_digits d = fixed_digits(std::fabs(f));
   std::string text;
   if (f < 0) {
@@ -74,10 +74,7 @@ std::string fixed_image(f80 f) {
       text += '.';
     }
   }
-  if (text.size() > fixed_width) {
-    throw runtime::layout_error("the value does not fit the fixed form of 39 characters");
-  }
-  return std::string(fixed_width - text.size(), ' ') + text;
+  return text;
 }
 
 // 18 significant digits with a signed exponent of at least two digits:
@@ -103,7 +100,11 @@ std::string f80_to_bad_str(f80 f) {
       return integer_image(r);
     }
     if (magnitude > fixed_lower_bound) {
-      return fixed_image(f);
+      const std::string text = fixed_digits_image(f);
+      // A value too wide for the fixed form still shows, in the exponent form.
+      if (text.size() <= fixed_width) {
+        return std::string(fixed_width - text.size(), ' ') + text;
+      }
     }
   }
   return exponent_image(f);

@@ -43,13 +43,6 @@ class assertion_error : public named_error {
       : named_error("ASSERTION_ERROR", std::move(message)) {}
 };
 
-// A text that does not fit the layout asked of the formatting facility.
-class layout_error : public named_error {
- public:
-  explicit layout_error(std::string message = {})
-      : named_error("LAYOUT_ERROR", std::move(message)) {}
-};
-
 // The full name of any exception that may reach a catch-all: a named_error's
 // own, "STORAGE_ERROR" for exhausted memory, "PROGRAM_ERROR" for anything else.
 const char* full_name_of(const std::exception& e) noexcept;

@@ -9,6 +9,7 @@
 #include "app/parse_text.h"
 #include "gdi/gdi.h"
 #include "plotwork/drawing_resources.h"
+#include "runtime/named_error.h"
 #include "winapi/text_drawing.h"
 
 namespace {
@@ -142,10 +143,11 @@ TEST_F(drawing_pass_test, TheHelpTextInTheBoxStays) {
 }
 
 TEST_F(drawing_pass_test, AnEscapingExceptionClearsTheBusyFlag) {
-  prepare("x+1e9+0.5");
-  EXPECT_THROW(plotwork_test_main::show_all_funcs(s, recording_hooks()), runtime::layout_error);
+  prepare("x");
+  s.dp.scale = 0;  // no grid step
+  EXPECT_THROW(plotwork_test_main::show_all_funcs(s, recording_hooks()), runtime::constraint_error);
   EXPECT_FALSE(s.doing_graph);
-  s.funcs.release();
+  s.dp.scale = 100;
   plotwork_test_main::show_all_funcs(s, recording_hooks());  // the next request runs a pass
   EXPECT_EQ(repaints, 1);
 }

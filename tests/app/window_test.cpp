@@ -455,6 +455,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     [](const ::testing::TestParamInfo<capture_loss>& info) { return info.param.name; });
 
+TEST_F(window, values_past_the_fixed_form_are_drawn_and_tabulated) {
+  const message_box_closer closer;
+  const char* text = "1000000000.5*x";
+  run_command(text);
+  EXPECT_TRUE(closer.seen().empty());
+  EXPECT_EQ(table_text(),
+            "1000000000.5*x\r\n  -1\t-1.0000000005E+09\r\n  0\t0\r\n  1\t1.0000000005E+09\r\n\r\n");
+  EXPECT_EQ(pixels_of(state().buf), cli_picture(text, {}));
+}
+
 // The last tests of a program: each ends its message loop, so each runs alone.
 TEST(window_close, exit_closes_the_window_and_ends_run) {
   const app_widgets w = program();

@@ -39,11 +39,36 @@ TEST(cli_table, ParseErrorStillTabulatesTheExpressionsBefore) {
   EXPECT_EQ(r.err, "Не удаётся распознать \"$\"!\n");
 }
 
-TEST(cli_table, UnformattableValueEndsThePassWithItsName) {
-  const cli_result r = run_cli({"table", "x+1e9+0.5"});
+// Ten integer digits, or nine and a sign, leave the fixed form for the exponent form.
+TEST(cli_table, ValuesPastTheFixedFormShowInTheExponentForm) {
+  struct row {
+    std::vector<std::string> args;
+    const char* out;
+  };
+  for (const row& c : {
+           row{{"1000000000.5*x"},
+               "1000000000.5*x\r\n  -1\t-1.0000000005E+09\r\n  0\t0\r\n  1\t1.0000000005E+09\r\n"
+               "\r\n"},
+           row{{"--center", "1000000000.5,0", "--scale", "1000", "x"},
+               "x\r\n  1.0000000004E+09\t1.0000000004E+09\r\n  1.0000000005E+09\t1.0000000005E+09"
+               "\r\n  1.0000000006E+09\t1.0000000006E+09\r\n\r\n"},
+           row{{"--center", "-99999999.5,0", "--scale", "1000", "x-1234567890"},
+               "x-1234567890\r\n  -99999999.6\t-1.3345678896E+09\r\n"
+               "  -99999999.5\t-1.3345678895E+09\r\n  -99999999.4\t-1.3345678894E+09\r\n\r\n"},
+       }) {
+    std::vector<std::string> args{"table"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const cli_result r = run_cli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+}
+
+TEST(cli_table, AnErrorEndsThePassWithItsName) {
+  const cli_result r = run_cli({"table", "--scale", "0", "x"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err.rfind("LAYOUT_ERROR: ", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.rfind("CONSTRAINT_ERROR: ", 0), 0u) << r.err;
 }
 
 // Whatever the view, a table or a clear error, with the statuses of the CLI.
@@ -112,8 +137,39 @@ TEST_F(cli_render, SizeAndViewOptionsApply) {
   EXPECT_EQ(p.at(10, 25), axis_colour);
 }
 
+// Far out and zoomed in, every grid label is past the fixed form. The middle one reads as the
+// legend of its own text does, and the pass goes on to the labels of the left edge, which read
+// as they do nearer the origin.
+TEST_F(cli_render, LabelsPastTheFixedFormAreDrawn) {
+  const std::string text = "1.0000000005E+09";  // the label at x = 150; its curve is far above
+  const cli_result r =
+      run_cli({"render", "--center", "1000000000.5,0", "--scale", "1000", "--out", path, text});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const rgb_picture p = read_png(path);
+  ASSERT_EQ(p.width, 300);
+  const auto is_ink = [](std::uint32_t c) { return c != background && c != grid_colour; };
+  int ink = 0;
+  for (int y = 0; y < 11; ++y) {
+    for (int x = 0; x < 300 - 152; ++x) {
+      const bool label_ink = is_ink(p.at(152 + x, 13 + y));
+      ASSERT_EQ(label_ink, is_ink(p.at(x, 289 + y))) << x << ", " << y;
+      ink += label_ink;
+    }
+  }
+  EXPECT_GT(ink, 50);
+
+  ASSERT_EQ(run_cli({"render", "--center", "0.5,0", "--scale", "1000", "--out", path, text}).status,
+            0);
+  const rgb_picture near = read_png(path);
+  for (int y = 27; y < 289; ++y) {
+    for (int x = 0; x < 48; ++x) {
+      ASSERT_EQ(p.at(x, y), near.at(x, y)) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(cli_render, WritesWhatWasDrawnWhenThePassFails) {
-  const cli_result r = run_cli({"render", "--out", path, "x+1e9+0.5"});
+  const cli_result r = run_cli({"render", "--scale", "0", "--out", path, "x"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(read_png(path).width, 300);
 }

@@ -10,7 +10,6 @@
 #include "gdi/gdi.h"
 #include "picture.h"
 #include "plotwork/drawing_resources.h"
-#include "runtime/named_error.h"
 
 namespace {
 
@@ -42,7 +41,6 @@ struct grid_case {
   std::vector<int> axis_columns;
   std::vector<int> axis_rows;
   std::vector<label> labels;  // every label drawn
-  bool layout_fails;          // a label after the ones drawn cannot be formatted
 };
 
 // No glyph is wider than 8 pixels or its cell higher than 16.
@@ -128,8 +126,7 @@ const std::vector<grid_case> grid_cases = {
      {50, 250},
      {149, 150, 151},
      {149, 150, 151},
-     start_up_labels,
-     false},
+     start_up_labels},
     // The lines 9, 10 and 11 are all grid lines; the origin lies 850 pixels left of the picture.
     {"origin_far_left",
      view(300, 300, 100, 10, 0),
@@ -138,8 +135,7 @@ const std::vector<grid_case> grid_cases = {
      {50, 250},
      {},
      {149, 150, 151},
-     {{52, 13, 1}, {152, 2, 2}, {252, 13, 2}, {2, 52, 1}, {2, 152, 1}, {2, 252, 2}},
-     false},
+     {{52, 13, 1}, {152, 2, 2}, {252, 13, 2}, {2, 52, 1}, {2, 152, 1}, {2, 252, 2}}},
     // Line 1 at x = 0; the axis at x = -100 lies within a width of the picture but out of it.
     {"line_on_the_left_edge",
      view(300, 300, 100, 2.5L, 0),
@@ -148,8 +144,7 @@ const std::vector<grid_case> grid_cases = {
      {50, 250},
      {},
      {149, 150, 151},
-     {{2, 13, 1}, {102, 2, 1}, {202, 13, 1}, {2, 52, 1}, {2, 152, 1}, {2, 252, 2}},
-     false},
+     {{2, 13, 1}, {102, 2, 1}, {202, 13, 1}, {2, 52, 1}, {2, 152, 1}, {2, 252, 2}}},
     // Line 2 would be at x = 300, the view's width: the wider picture shows it is not drawn.
     {"line_on_the_right_edge",
      view(300, 300, 100, 0.5L, 0),
@@ -158,8 +153,7 @@ const std::vector<grid_case> grid_cases = {
      {50, 250},
      {99, 100, 101},
      {149, 150, 151},
-     {{2, 13, 2}, {102, 2, 1}, {202, 13, 1}, {2, 52, 1}, {2, 152, 1}, {2, 252, 2}},
-     false},
+     {{2, 13, 2}, {102, 2, 1}, {202, 13, 1}, {2, 52, 1}, {2, 152, 1}, {2, 252, 2}}},
     // The origin one pixel above the picture: of the axis only row 0 shows.
     {"axis_just_above",
      view(300, 300, 128, 0, -151.0L / 128),
@@ -168,18 +162,17 @@ const std::vector<grid_case> grid_cases = {
      {127, 255},
      {149, 150, 151},
      {0},
-     {{24, 13, 2}, {152, 2, 1}, {280, 13, 1}, {2, 129, 2}, {2, 257, 2}},
-     false},
-    // Step 0.1 near 1e9: 999999999.9 and 1000000000 are labelled, 1000000000.1 is too long.
-    {"label_too_long",
+     {{24, 13, 2}, {152, 2, 1}, {280, 13, 1}, {2, 129, 2}, {2, 257, 2}}},
+    // Step 0.1 near 1e9: 999999999.9 in the fixed form, 1000000000.1 past it in the exponent
+    // form ("1.0000000001E+09").
+    {"labels_past_the_fixed_form",
      view(300, 300, 1000, 1e9L, 0),
      300,
      {50, 150, 250},
      {50, 250},
      {},
      {149, 150, 151},
-     {{52, 13, 11}, {152, 2, 10}},
-     true},
+     {{52, 13, 11}, {152, 2, 10}, {252, 13, 16}, {2, 52, 3}, {2, 152, 1}, {2, 252, 4}}},
     // Far from the origin rounding puts the first lines 10^9 pixels left of the picture (and the
     // first row inside it), and the line indices are too large to change by one: every label
     // reads the same. Stepping there line by line took half a minute. The numbers are those
@@ -200,8 +193,7 @@ const std::vector<grid_case> grid_cases = {
       {274, 2, 24},
       {2, 152, 24},
       {2, 213, 24},
-      {2, 274, 24}},
-     false},
+      {2, 274, 24}}},
 };
 
 class DrawGrid : public ::testing::TestWithParam<grid_case> {};
@@ -210,11 +202,7 @@ TEST_P(DrawGrid, DrawsLinesAxesAndLabels) {
   const grid_case& c = GetParam();
   picture canvas(c.picture_width, c.dp.buf_size.y, paper);
 
-  if (c.layout_fails) {
-    EXPECT_THROW(draw_grid(canvas.dc(), c.dp), runtime::layout_error);
-  } else {
-    draw_grid(canvas.dc(), c.dp);
-  }
+  draw_grid(canvas.dc(), c.dp);
   expect_lines(canvas, c);
   for (const label& l : c.labels) {
     expect_label(canvas, c.labels, l);

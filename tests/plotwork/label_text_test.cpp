@@ -11,7 +11,6 @@
 #include "float_80/bits.h"
 #include "float_80/nan.h"
 #include "plotwork/grid_step.h"
-#include "runtime/named_error.h"
 
 namespace {
 
@@ -78,21 +77,15 @@ INSTANTIATE_TEST_SUITE_P(NotFinite, LabelText,
                                          label{-float_80::nan(), "NaN"}, label{infinity, "Inf"},
                                          label{-infinity, "-Inf"}));
 
-class LabelTooWide : public testing::TestWithParam<f80> {};
-
-TEST_P(LabelTooWide, RaisesLayoutError) {
-  try {
-    f80_to_str(GetParam());
-    ADD_FAILURE() << "no layout error";
-  } catch (const runtime::layout_error& e) {
-    EXPECT_STREQ(e.full_name(), "LAYOUT_ERROR");
-  }
-}
-
-// Non-integral values of the fixed form with ten integer digits, or nine and the sign.
-INSTANTIATE_TEST_SUITE_P(Plotwork, LabelTooWide,
-                         testing::Values(1000000000.5L, -100000000.5L, -1234567890.5L,
-                                         2147483646.5L, -2147483646.5L));
+// Non-integral values that the fixed form cannot hold in 39 characters (ten integer digits, or
+// nine and the sign) take the exponent form.
+INSTANTIATE_TEST_SUITE_P(PastTheFixedForm, LabelText,
+                         testing::Values(label{1000000000.5L, "1.0000000005E+09"},
+                                         label{-100000000.5L, "-1.000000005E+08"},
+                                         label{-1234567890.5L, "-1.2345678905E+09"},
+                                         label{2147483646.5L, "2.1474836465E+09"},
+                                         label{-2147483646.5L, "-2.1474836465E+09"},
+                                         label{1234567890.123456789L, "1.23456789012345679E+09"}));
 
 // n times 10^power as a decimal without trailing zeros: what a grid label must read.
 std::string decimal(long long n, int power) {
