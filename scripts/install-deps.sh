@@ -11,13 +11,13 @@ set -euo pipefail
 # Each entry is a package, or PACKAGE:COMMAND when any installed provider of
 # COMMAND will do and PACKAGE is only what to install if there is none.
 run_packages=(
-  g++ cmake ninja-build pkg-config qt6-base-dev libfreetype-dev libfontconfig-dev
+  g++ cmake ninja-build qt6-base-dev libfreetype-dev libfontconfig-dev
   fonts-dejavu-core libpng-dev zlib1g-dev
   qt6-translations-l10n # the toolkit's own texts (context menus) in Russian, as the window is
 )
 test_packages=(
   clang-14 libclang-rt-14-dev libgtest-dev libbenchmark-dev # fuzzers, suites, benchmarks
-  libmuparser-dev gnuplot-nox:gnuplot                       # the benchmarks' peers
+  pkg-config libmuparser-dev gnuplot-nox:gnuplot            # the benchmarks' peers
   xvfb xdotool x11-utils python3 imagemagick                # the tests under a real X server
   desktop-file-utils appstream groff-base                   # validating the entry, metainfo, man pages
   dpkg-dev file lintian                                     # building and checking the Debian package

@@ -37,7 +37,7 @@ QApplication* create_application() {
   auto* app = new QApplication(argc, argv);
   qInstallMessageHandler(toolkit_handler);
   QApplication::setQuitOnLastWindowClosed(false);
-  QGuiApplication::setDesktopFileName("corvale");
+  QGuiApplication::setDesktopFileName(CORVALE_APP_ID);  // the desktop entry's name
   return app;
 }
 
