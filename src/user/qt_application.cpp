@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "user/accessibility.h"
 #include "user/input_filter.h"
+#include "user/toolkit_translation.h"
 
 namespace user::detail {
 namespace {
@@ -37,7 +39,7 @@ QApplication* create_application() {
   auto* app = new QApplication(argc, argv);
   qInstallMessageHandler(toolkit_handler);
   QApplication::setQuitOnLastWindowClosed(false);
-  QGuiApplication::setDesktopFileName("corvale");
+  QGuiApplication::setDesktopFileName(CORVALE_APP_ID);  // the desktop entry's name
   return app;
 }
 
@@ -56,6 +58,8 @@ QApplication* application() {
   static QApplication* app = nullptr;
   if (!app && (app = find_or_create_application())) {
     app->installEventFilter(new input_filter(app));
+    install_toolkit_translation(*app);
+    install_form_accessibility();
   }
   return app;
 }

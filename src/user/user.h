@@ -79,4 +79,13 @@ BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL ScreenToClient(HWND window, POINT* point);
 
+// Assistive technology (our own operations: the system's windows carry no
+// such texts). The name and description that a screen reader announces for
+// a window or control; and for the picture a form shows in area (client
+// coordinates), announced as a graphic within the form. FALSE for a stale
+// handle, or for a picture on a window that is not a form.
+BOOL set_accessible_text(HWND window, const WCHAR* name, const WCHAR* description);
+BOOL set_accessible_picture(HWND form, const RECT& area, const WCHAR* name,
+                            const WCHAR* description);
+
 }  // namespace user

@@ -4,15 +4,21 @@
 # must be, pixel for pixel, what corvale-cli render draws for the same text
 # and view. "exit" and a close request from the window system (during a long
 # drawing) both end the program with status 0 and a pool report without leaks.
-# Usage: corvale_under_xvfb.sh CORVALE CORVALE_CLI [SCREENSHOT.png]
+# The window's class is the one the desktop entry names, so that a desktop
+# matches the running window to its entry.
+# Usage: corvale_under_xvfb.sh CORVALE CORVALE_CLI DESKTOP_ENTRY [SCREENSHOT.png]
 corvale=$1
 cli=$2
-screenshot=${3:-}
+entry=$3
+screenshot=${4:-}
 source "$(dirname "$0")/corvale_session.sh"
 
 start_corvale
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = "600x300" ] || fail "the client area is $geometry"
+window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ "$window_class" = "$entry_class" ] || fail "window class '$window_class', entry's '$entry_class'"
 expect_field start x
 
 command "sin(x) cos(x)"

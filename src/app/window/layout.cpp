@@ -17,6 +17,11 @@ constexpr int expression_height = 25;
 constexpr int button_height = 20;
 constexpr int controls_height = expression_height + button_height;
 constexpr int least_field = 100;  // the plot field keeps this much of a large enough client area
+// What a screen reader says of the plot field.
+constexpr const user::WCHAR* picture_name = u"График";
+constexpr const user::WCHAR* picture_description =
+    u"Графики выражений с сеткой, осями и легендой; левая кнопка мыши сдвигает график, "
+    u"колесо масштабирует, правая кнопка передвигает границу поля";
 
 void place_controls(const main_window& w, int width, int table_height) {
   user::MoveWindow(w.expression.handle, 0, 0, width, expression_height, user::TRUE);
@@ -74,6 +79,8 @@ forms::thandler_result on_paint(forms::tmessage&) {
   const int y = w.under_func ? w.buf_pos.y : 0;
   gdi::BitBlt(dc, x, y, buf.sizex, buf.sizey, buf.dc, 0, 0, gdi::SRCCOPY);
   gdi::ReleaseDC(target, dc);
+  user::set_accessible_picture(w.form.handle, user::RECT{x, y, x + buf.sizex, y + buf.sizey},
+                               picture_name, picture_description);
   return {0, true};
 }
 

@@ -6,6 +6,7 @@
 #include "app/window/layout.h"
 #include "app/window/mouse.h"
 #include "user/constants.h"
+#include "user/user.h"
 #include "winapi/window_text.h"
 
 namespace plotwork_test_main {
@@ -24,6 +25,11 @@ void create_controls(main_window& w) {
                         w.form.handle, unplaced, on_go_click);
   forms::create_control(&w.table, "Edit", "Таблица", forms::edit_multi_line | read_only,
                         forms::ws_ex_clientedge, w.form.handle, unplaced, nullptr);
+  user::set_accessible_text(w.expression.handle, u"Выражение",
+                            u"Выражения от x через пробел; Enter строит их графики, "
+                            u"\"help\" показывает словарь, \"exit\" закрывает программу");
+  user::set_accessible_text(w.table.handle, u"Таблица",
+                            u"Значения выражений в узлах сетки, видимых на графике");
 }
 
 // Enter presses the button; Alt+E and Alt+T move the focus to the boxes.
