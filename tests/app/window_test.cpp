@@ -27,6 +27,7 @@
 #include "debug_options/checked_pool.h"
 #include "form_widgets.h"
 #include "message_boxes.h"
+#include "reference_pass.h"
 #include "user/constants.h"
 #include "user/user.h"
 #include "winapi/forms.h"
@@ -71,25 +72,10 @@ user::RECT placement(const winapi::forms::twindow& control) {
   return {top_left.x, top_left.y, r.right - r.left, r.bottom - r.top};  // x, y, width, height
 }
 
-std::vector<std::uint32_t> pixels_of(const tbitmap& b) {
-  std::vector<std::uint32_t> p(static_cast<std::size_t>(b.sizex) * b.sizey);
-  std::memcpy(p.data(), b.mem, p.size() * sizeof(std::uint32_t));
-  return p;
-}
-
 // What corvale-cli draws for the same text and view.
 std::vector<std::uint32_t> cli_picture(const std::string& text,
                                        const plotwork::tdrawing_params& dp) {
-  app::plot_state s;
-  app::parse_text(text, s.d, s.funcs);
-  s.buf.set_size(dp.buf_size.x, dp.buf_size.y, 32);
-  s.dp = dp;
-  std::string table;
-  app::show_all_funcs(s, {.process_messages = {},
-                          .table_wanted = [] { return true; },
-                          .set_table = [&](const std::string& t) { table = t; },
-                          .re_paint = [] {}});
-  return pixels_of(s.buf);
+  return reference_pass(text, dp).pixels;
 }
 
 std::uint32_t pixel(const tbitmap& b, int x, int y) {
