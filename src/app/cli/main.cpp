@@ -19,7 +19,8 @@ constexpr const char* usage =
     "       corvale-cli render [VIEW] --out FILE.png TEXT\n"
     "       corvale-cli help\n"
     "       corvale-cli --help | -h | --version\n"
-    "VIEW is [--size WxH] [--scale S] [--center X,Y], by default 300x300, 100 and 0,0.\n"
+    "VIEW is [--size WxH] [--scale S] [--center X,Y] [--pixel-ratio R], by default\n"
+    "300x300, 100, 0,0 and 1; the picture has R device pixels per pixel of WxH.\n"
     "TEXT is the expressions, or - to read them from standard input; -- before it\n"
     "ends the options. --out - writes the PNG to standard output.\n";
 

@@ -28,6 +28,7 @@ using plotwork_test_main::plot_state;
 
 struct plot_request {
   plotwork::tdrawing_params dp;
+  plotwork::tpixel_ratio ratio;
   std::string text;
   std::optional<std::string> out;  // render only
 };
@@ -35,6 +36,7 @@ struct plot_request {
 plot_request read_plot_request(std::span<char* const> args, bool wants_out, const char* usage) {
   plot_request request;
   std::vector<option> options = view_options(request.dp);
+  options.push_back(pixel_ratio_option(request.ratio));
   if (wants_out) {
     options.push_back({"--out", [&request](std::string_view value) { request.out = value; }});
   }
@@ -50,10 +52,13 @@ void write_to_stderr(const std::string& message) {
   std::fwrite(message.data(), 1, message.size(), stderr);
 }
 
-// The picture of the requested view, as the window keeps it.
-void make_picture(plot_state& s, const plotwork::tdrawing_params& dp) {
-  s.buf.set_size(dp.buf_size.x, dp.buf_size.y, 32);
-  s.dp = dp;
+// The picture of the requested view at its ratio, as the window keeps it.
+void make_picture(plot_state& s, const plot_request& request) {
+  const plotwork::tpixel_ratio& ratio = request.ratio;
+  s.buf.set_size(ratio.device_edge(request.dp.buf_size.x), ratio.device_edge(request.dp.buf_size.y),
+                 32);
+  s.dp = request.dp;
+  s.ratio = ratio;
 }
 
 // Parses the text and runs one drawing pass over the picture, as the window
@@ -116,10 +121,11 @@ std::jthread load_fonts_meanwhile() {
 
 int run_table(std::span<char* const> args) {
   const plot_request request = read_plot_request(
-      args, false, "usage: corvale-cli table [--size WxH] [--scale S] [--center X,Y] TEXT");
+      args, false,
+      "usage: corvale-cli table [--size WxH] [--scale S] [--center X,Y] [--pixel-ratio R] TEXT");
   const std::jthread fonts = load_fonts_meanwhile();
   plot_state s;
-  make_picture(s, request.dp);
+  make_picture(s, request);
   std::string table;
   const int status = run_pass(s, request.text, table);
   std::fwrite(table.data(), 1, table.size(), stdout);
@@ -129,17 +135,18 @@ int run_table(std::span<char* const> args) {
 int run_render(std::span<char* const> args) {
   const plot_request request = read_plot_request(
       args, true,
-      "usage: corvale-cli render [--size WxH] [--scale S] [--center X,Y] --out FILE.png TEXT");
+      "usage: corvale-cli render [--size WxH] [--scale S] [--center X,Y] [--pixel-ratio R] "
+      "--out FILE.png TEXT");
   const auto& size = request.dp.buf_size;
   if (size.x == 0 || size.y == 0) {
     throw usage_error("render: a picture needs at least one pixel in each direction");
   }
   const std::jthread fonts = load_fonts_meanwhile();
   plot_state s;
-  make_picture(s, request.dp);
+  make_picture(s, request);
   if (s.buf.mem == nullptr) {
-    throw failure("out of memory for a " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-                  " picture");
+    throw failure("out of memory for a " + std::to_string(s.buf.sizex) + "x" +
+                  std::to_string(s.buf.sizey) + " picture");
   }
   std::string table;
   const int status = run_pass(s, request.text, table);
