@@ -65,8 +65,8 @@ void show_legend(plot_state& s) {
   const plotwork::tpixel_ratio ratio = s.canvas->ratio();
   enum_nodes(s.funcs, [&](const parsed_function& pf, int n) {
     const int top = s.dp.buf_size.y + 11 * (n - count - 1);
-    s.canvas->text({ratio.device_edge(0), ratio.device_edge(top)},
-                   plotwork_test_main::get_expression(pf), color_of(n));
+    s.canvas->text(ratio.device_corner({0, top}), plotwork_test_main::get_expression(pf),
+                   color_of(n));
     return true;
   });
 }

@@ -37,6 +37,9 @@ struct plot_state {
   plotwork::tcanvas* canvas = &picture;
   bool doing_graph = false;  // a drawing pass is running
 
+  // Discards the picture for one of width by height logical pixels at `at`.
+  void make_picture(int width, int height, plotwork::tpixel_ratio at);
+
   // Registers the whole vocabulary, with "x" reading this state's x.
   plot_state();
   plot_state(const plot_state&) = delete;

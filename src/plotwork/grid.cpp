@@ -122,8 +122,7 @@ gdi::LONG label_drop(f80 index) {
 
 // The label of a value with its cell's top-left corner at the logical pixel (x, y).
 void draw_label(tcanvas& canvas, gdi::LONG x, gdi::LONG y, f80 value) {
-  const tpixel_ratio ratio = canvas.ratio();
-  canvas.text({ratio.device_edge(x), ratio.device_edge(y)}, f80_to_str(value), label_color);
+  canvas.text(canvas.ratio().device_corner({x, y}), f80_to_str(value), label_color);
 }
 
 void draw_vertical_line_labels(tcanvas& canvas, const tdrawing_params& dp, const tgrid& grid) {

@@ -30,6 +30,8 @@ class tpixel_ratio {
   // The first device pixel at or after the logical pixel edge e, ceil(R e): the device size of
   // a picture e logical pixels long, and where the area of logical pixel e starts.
   gdi::LONG device_edge(gdi::LONG e) const;
+  // The device pixel where the area of the logical pixel p starts.
+  gdi::POINT device_corner(gdi::POINT p) const { return {device_edge(p.x), device_edge(p.y)}; }
 
   // The device coordinate of the logical coordinate c, and back.
   f80 to_device(f80 c) const { return r_ * c + (r_ - 1) * 0.5L; }

@@ -4,11 +4,21 @@
 # must be, pixel for pixel, what corvale-cli render draws for the same text
 # and view. "exit" and a close request from the window system (during a long
 # drawing) both end the program with status 0 and a pool report without leaks.
-# Usage: corvale_under_xvfb.sh CORVALE CORVALE_CLI [SCREENSHOT.png]
+# With a RATIO other than 1 the toolkit scales the screen by it
+# (QT_SCALE_FACTOR): the screen's pixels are then device pixels, RATIO of them
+# per pixel of the program's geometry, and the field must be corvale-cli
+# render --pixel-ratio RATIO.
+# Usage: corvale_under_xvfb.sh CORVALE CORVALE_CLI RATIO [SCREENSHOT.png]
 corvale=$1
 cli=$2
-screenshot=${3:-}
+ratio=$3
+screenshot=${4:-}
+xvfb_screen="$((1280 * ratio))x$((1024 * ratio))x24"
 source "$(dirname "$0")/../common/xvfb_session.sh"
+[ "$ratio" = 1 ] || export QT_SCALE_FACTOR=$ratio
+
+# Screen pixels of a length in the program's pixels.
+px() { echo $(($1 * ratio)); }
 close_request="$(dirname "$0")/close_request.py"
 clean_report="checked pool: no blocks still allocated"
 
@@ -21,7 +31,7 @@ start_corvale() {
 
 # Types a command into the expression box and presses Enter.
 command() {
-  xdotool mousemove --window "$window" 100 12 click 1
+  xdotool mousemove --window "$window" "$(px 100)" "$(px 12)" click 1
   xdotool key ctrl+a BackSpace
   xdotool type --delay 10 "$1"
   xdotool key Return
@@ -32,10 +42,13 @@ command() {
 expect_field() {
   local name=$1
   shift
-  "$cli" render "$@" --out "$work/$name-cli.png" || fail "corvale-cli render $*"
+  "$cli" render --pixel-ratio "$ratio" "$@" --out "$work/$name-cli.png" ||
+    fail "corvale-cli render $*"
+  local field
+  field="$(px 300)x$(px 300)+$(px 300)+0"
   for _ in $(seq 50); do
     /usr/bin/import -window "$window" "$work/$name-window.png"
-    /usr/bin/convert "$work/$name-window.png" -crop 300x300+300+0 +repage "$work/$name-field.png"
+    /usr/bin/convert "$work/$name-window.png" -crop "$field" +repage "$work/$name-field.png"
     local differing
     differing=$(/usr/bin/compare -metric AE "$work/$name-field.png" "$work/$name-cli.png" null: 2>&1) || true
     [ "$differing" = "0" ] && return 0
@@ -60,19 +73,19 @@ expect_clean_end() {
 
 start_corvale
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-[ "$geometry" = "600x300" ] || fail "the client area is $geometry"
+[ "$geometry" = "$(px 600)x$(px 300)" ] || fail "the client area is $geometry"
 expect_field start x
 
 command "sin(x) cos(x)"
 expect_field typed "sin(x) cos(x)"
 
 # A left drag by (+50, -20) pixels pans by (-0.5, -0.2) units.
-xdotool mousemove --window "$window" 400 150 mousedown 1
-xdotool mousemove --window "$window" 450 130 mouseup 1
+xdotool mousemove --window "$window" "$(px 400)" "$(px 150)" mousedown 1
+xdotool mousemove --window "$window" "$(px 450)" "$(px 130)" mouseup 1
 expect_field panned --center -0.5,-0.2 "sin(x) cos(x)"
 
 # A wheel step up at the field's centre zooms by 1.5 about it.
-xdotool mousemove --window "$window" 450 150 click 4
+xdotool mousemove --window "$window" "$(px 450)" "$(px 150)" click 4
 expect_field zoomed --scale 150 --center -0.5,-0.2 "sin(x) cos(x)"
 
 command exit
@@ -81,9 +94,9 @@ expect_clean_end "exit"
 # A close request while a long integral is drawn ends the pass and the program.
 start_corvale
 if [ -n "$screenshot" ]; then
-  xdotool windowsize "$window" 960 540
+  xdotool windowsize "$window" "$(px 960)" "$(px 540)"
   command "sin(x) cos(x) x*x/4 sqrt(x) integral(cos(intvar),0,x,100)"
-  xdotool mousemove --window "$window" 630 270 click 5
+  xdotool mousemove --window "$window" "$(px 630)" "$(px 270)" click 5
   sleep 2
   /usr/bin/import -window "$window" "$screenshot"
 fi
@@ -93,4 +106,4 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended before the close r
 /usr/bin/python3 "$close_request" "$window"
 expect_clean_end "close during a drawing"
 
-echo "corvale under Xvfb: field matches corvale-cli after typing, pan and zoom; exit and close end cleanly"
+echo "corvale under Xvfb at pixel ratio $ratio: field matches corvale-cli after typing, pan and zoom; exit and close end cleanly"

@@ -54,11 +54,8 @@ void write_to_stderr(const std::string& message) {
 
 // The picture of the requested view at its ratio, as the window keeps it.
 void make_picture(plot_state& s, const plot_request& request) {
-  const plotwork::tpixel_ratio& ratio = request.ratio;
-  s.buf.set_size(ratio.device_edge(request.dp.buf_size.x), ratio.device_edge(request.dp.buf_size.y),
-                 32);
   s.dp = request.dp;
-  s.ratio = ratio;
+  s.make_picture(request.dp.buf_size.x, request.dp.buf_size.y, request.ratio);
 }
 
 // Parses the text and runs one drawing pass over the picture, as the window
