@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ clang-14 libclang-rt-14-dev cmake ninja-build pkg-config
   qt6-base-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev zlib1g-dev
-  libgtest-dev libbenchmark-dev libmuparser-dev gnuplot-nox xvfb xdotool python3 imagemagick
+  libgtest-dev libbenchmark-dev libmuparser-dev gnuplot-nox xvfb xdotool python3 imagemagick libcairo2-dev librsvg2-bin
 )
 
 missing=()
