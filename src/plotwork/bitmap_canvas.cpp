@@ -1,5 +1,8 @@
 #include "plotwork/bitmap_canvas.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "gdi/gdi.h"
 #include "plotwork/drawing_resources.h"
 #include "winapi/text_drawing.h"
@@ -12,11 +15,14 @@ void tbitmap_canvas::clear_column(gdi::LONG column, gdi::LONG height) {
   gdi::LineTo(dc_, column, height);
 }
 
+// A first dot may lie anywhere in the 32-bit range; its square is cut there.
 void tbitmap_canvas::dot(tpoint, gdi::POINT corner, gdi::COLORREF color) {
-  const gdi::LONG size = dot_size();
-  for (gdi::LONG y = corner.y; y < corner.y + size; ++y) {
-    for (gdi::LONG x = corner.x; x < corner.x + size; ++x) {
-      gdi::SetPixel(dc_, x, y, color);
+  const std::int64_t size = dot_size();
+  const std::int64_t bottom = std::min<std::int64_t>(corner.y + size, INT32_MAX);
+  const std::int64_t right = std::min<std::int64_t>(corner.x + size, INT32_MAX);
+  for (std::int64_t y = corner.y; y < bottom; ++y) {
+    for (std::int64_t x = corner.x; x < right; ++x) {
+      gdi::SetPixel(dc_, static_cast<int>(x), static_cast<int>(y), color);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "gdi/gdi.h"
@@ -90,9 +91,10 @@ void svg_canvas::clear_column(gdi::LONG column, gdi::LONG height) {
 
 // Two dots touch when their squares share an edge or a corner.
 void svg_canvas::dot(plotwork::tpoint centre, gdi::POINT corner, gdi::COLORREF color) {
-  const gdi::LONG size = dot_size();
-  const bool touches = !curve_.empty() && std::abs(corner.x - last_corner_.x) <= size &&
-                       std::abs(corner.y - last_corner_.y) <= size;
+  const std::int64_t size = dot_size();
+  const auto apart = [](gdi::LONG a, gdi::LONG b) { return std::llabs(std::int64_t{a} - b); };
+  const bool touches = !curve_.empty() && apart(corner.x, last_corner_.x) <= size &&
+                       apart(corner.y, last_corner_.y) <= size;
   if (!touches) {
     curve_.emplace_back();
   }
