@@ -13,12 +13,14 @@ set -euo pipefail
 run_packages=(
   g++ cmake ninja-build qt6-base-dev libfreetype-dev libfontconfig-dev
   fonts-dejavu-core libpng-dev zlib1g-dev
+  libcairo2-dev         # corvale-cli's SVG output
   qt6-translations-l10n # the toolkit's own texts (context menus) in Russian, as the window is
 )
 test_packages=(
   clang-14 libclang-rt-14-dev libgtest-dev libbenchmark-dev # fuzzers, suites, benchmarks
   pkg-config libmuparser-dev gnuplot-nox:gnuplot            # the benchmarks' peers
   xvfb xdotool x11-utils python3 imagemagick                # the tests under a real X server
+  librsvg2-bin                                              # rasterising the SVG output in its test
   desktop-file-utils appstream groff-base                   # validating the entry, metainfo, man pages
   dpkg-dev file lintian                                     # building and checking the Debian package
 )

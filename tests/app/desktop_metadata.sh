@@ -40,7 +40,7 @@ for program in corvale corvale-cli; do
   grep -qF "Corvale ${version##* }" <<<"$text" || fail "$program.1 is not of version $version"
   # Every option and command word of the usage, as the page's text shows it.
   usage=$("$root/usr/bin/$program" --help)
-  for word in $(grep -oE -- '(^|[ |[])(-{1,2}[a-z]+|eval|table|render|help)\b' <<<"$usage" |
+  for word in $(grep -oE -- '(^|[ |[])(-{1,2}[a-z]+(-[a-z]+)*|eval|table|render|help)\b' <<<"$usage" |
     tr -d ' |[' | sort -u); do
     grep -qE -- "(^|[^-a-z])$word([^-a-z]|$)" <<<"$text" || fail "$program.1 does not describe $word"
   done

@@ -26,6 +26,7 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/window/main_window.h"
 #include "debug_options/checked_pool.h"
@@ -341,7 +342,7 @@ class gesture_storm {
     log_.add(std::string("the last text: ") + final_text);
     type_command(final_text);
     phase_ = phase::last_text;
-    last_text_deadline_ = clock_type::now() + std::chrono::seconds(60);
+    last_text_deadline_ = clock_type::now() + std::chrono::seconds(20);
   }
 
   // The last request wins: once no pass runs, the field and the table are the
@@ -360,8 +361,32 @@ class gesture_storm {
       }
     }
     if (clock_type::now() > last_text_deadline_) {
-      fail("the last text was never drawn and tabulated as corvale-cli does it");
+      fail("the last text was never drawn and tabulated as corvale-cli does it: " +
+           what_differs(s));
     }
+  }
+
+  static std::string what_differs(const app::plot_state& s) {
+    const std::string text = winapi::strings::get_text(app::window().expression.handle);
+    if (s.doing_graph || text != final_text) {
+      return s.doing_graph ? "a pass still runs" : "the expression box holds " + text.substr(0, 60);
+    }
+    const reference_result reference = reference_pass(final_text, s.dp);
+    const std::vector<std::uint32_t> shown = pixels_of(s.buf);
+    std::size_t differing = 0;
+    if (shown.size() != reference.pixels.size()) {
+      differing = shown.size();
+    } else {
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        differing += shown[i] != reference.pixels[i];
+      }
+    }
+    const bool table_same =
+        winapi::strings::get_text(app::window().table.handle) == reference.table;
+    return std::to_string(differing) + " pixels differ in a " + std::to_string(s.buf.sizex) + "x" +
+           std::to_string(s.buf.sizey) + " picture (view " + std::to_string(s.dp.buf_size.x) + "x" +
+           std::to_string(s.dp.buf_size.y) + "), the table " +
+           (table_same ? "is the same" : "differs");
   }
 
   void close_behind_the_box() {

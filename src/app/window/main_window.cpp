@@ -5,6 +5,7 @@
 #include "app/window/commands.h"
 #include "app/window/layout.h"
 #include "app/window/mouse.h"
+#include "app/window/pixel_ratio.h"
 #include "user/constants.h"
 #include "user/user.h"
 #include "winapi/window_text.h"
@@ -83,7 +84,7 @@ void start(plot_state& s) {
   forms::create_form(&w.form, "Corvale", forms::form_sizeable, 0);
   winapi::strings::set_text(w.form.handle, prompt);
   forms::set_client_size(w.form.handle, user::SIZE{600, 300});
-  s.buf.set_size(600 - w.buf_pos.x, 300, 32);
+  s.make_picture(600 - w.buf_pos.x, 300, form_pixel_ratio());
   create_controls(w);
   create_accelerators(w);
   install_handlers(w);
