@@ -3,17 +3,7 @@
 # validators without a word, and the manual pages describe every command and
 # option that the programs' --help lists, at the programs' version.
 # Usage: desktop_metadata.sh BUILD_DIR APP_ID
-set -euo pipefail
-build=$1
-app_id=$2
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+source "$(dirname "$0")/installed_root.sh"
 share="$root/usr/share"
 
 entry="$share/applications/$app_id.desktop"

@@ -4,17 +4,7 @@
 # land where desktops and man look for them, and the installed command line
 # runs.
 # Usage: installed_tree.sh BUILD_DIR APP_ID
-set -euo pipefail
-build=$1
-app_id=$2
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+source "$(dirname "$0")/installed_root.sh"
 prefix="$root/usr"
 for program in corvale corvale-cli; do
   [ -x "$prefix/bin/$program" ] || fail "no bin/$program"
