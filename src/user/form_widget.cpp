@@ -79,7 +79,7 @@ QRegion form_widget::uncovered_area() const {
   QRegion uncovered(rect());
   for (const QObject* child : children()) {
     const auto* control = qobject_cast<const QWidget*>(child);
-    if (control && control->isVisible()) {
+    if (control && !control->isWindow() && control->isVisible()) {  // a box is a window of its own
       uncovered -= control->geometry();
     }
   }

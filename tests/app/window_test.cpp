@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -438,8 +439,15 @@ TEST_F(window, a_resize_while_an_error_box_is_open_lays_out_and_paints_the_windo
       EXPECT_EQ(state().buf.sizex, 500);
       EXPECT_EQ(state().buf.sizey, 400);
       EXPECT_EQ(placement(app::window().table).bottom, 400 - 45);
-      const QImage shown = w.form->grab().toImage();
-      EXPECT_EQ(shown.pixel(300 + 250, 377) & 0xFFFFFF, pixel(state().buf, 250, 377));
+      // What reached the screen, not a fresh rendering: the box, a window of its own, leaves
+      // no part of the field unpainted.
+      QTest::qWait(20);
+      const QImage shown = w.form->screen()->grabWindow(w.form->winId()).toImage();
+      int differing = 0;
+      for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 500; ++x)
+          differing += (shown.pixel(300 + x, y) & 0xFFFFFF) != pixel(state().buf, x, y);
+      EXPECT_EQ(differing, 0);
       checked = true;
       open_message_box()->button(QMessageBox::Ok)->click();
     });
