@@ -348,6 +348,10 @@ class gesture_storm {
   // The last request wins: once no pass runs, the field and the table are the
   // ones corvale-cli gives for the last text and the view the storm left.
   void check_last_text() {
+    if (open_message_box()) {
+      dismiss_box();  // a text typed before the last one failed; the last waits behind its box
+      return;
+    }
     const app::plot_state& s = *app::window().state;
     if (!s.doing_graph &&
         winapi::strings::get_text(app::window().expression.handle) == final_text) {
@@ -368,8 +372,14 @@ class gesture_storm {
 
   static std::string what_differs(const app::plot_state& s) {
     const std::string text = winapi::strings::get_text(app::window().expression.handle);
-    if (s.doing_graph || text != final_text) {
-      return s.doing_graph ? "a pass still runs" : "the expression box holds " + text.substr(0, 60);
+    const std::string box = "the expression box holds " + text.substr(0, 60) + " (" +
+                            std::to_string(text.size()) + " bytes)";
+    if (s.doing_graph) {
+      return "a pass still runs over " + std::to_string(func_lib::f80_parser::get_count(s.funcs)) +
+             " expressions; " + box;
+    }
+    if (text != final_text) {
+      return box;
     }
     const reference_result reference = reference_pass(final_text, s.dp);
     const std::vector<std::uint32_t> shown = pixels_of(s.buf);
