@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "user/caret_rest.h"
 #include "user/input_filter.h"
 
 namespace user::detail {
@@ -56,6 +57,7 @@ QApplication* application() {
   static QApplication* app = nullptr;
   if (!app && (app = find_or_create_application())) {
     app->installEventFilter(new input_filter(app));
+    app->installEventFilter(new caret_rest(app));
   }
   return app;
 }
