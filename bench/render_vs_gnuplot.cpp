@@ -1,93 +1,24 @@
 // Whole-process time of corvale-cli rendering a 1920x1080 PNG beside gnuplot rendering the same
 // three curves, run alternately in a temporary directory; prints both medians and their ratio.
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "process_timing.h"
 #include "target_line.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using bench::make_temporary_directory;
+using bench::median;
+using bench::renderer;
+using bench::timed_render;
 
 constexpr int pairs = 21;
 constexpr double target = 0.5;
-
-struct renderer {
-  const char* name;
-  std::vector<std::string> argv;  // argv[0] is looked up in PATH unless it holds a slash
-  const char* picture;            // the file it writes, in the working directory
-};
-
-// Runs the command in dir with its output thrown away; seconds from spawn to exit.
-double run_once(const renderer& r, const fs::path& dir) {
-  std::vector<char*> argv;
-  for (const std::string& a : r.argv) {
-    argv.push_back(const_cast<char*>(a.c_str()));
-  }
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid;
-  const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) {
-    throw std::system_error(error, std::generic_category(), std::string("spawn ") + argv[0]);
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) {
-      throw std::system_error(errno, std::generic_category(), "waitpid");
-    }
-  }
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error(std::string(r.name) + " failed, status " + std::to_string(status));
-  }
-  return std::chrono::duration<double>(end - start).count();
-}
-
-// Every run starts without the picture and must leave one behind.
-double timed_render(const renderer& r, const fs::path& dir) {
-  const fs::path picture = dir / r.picture;
-  fs::remove(picture);
-  const double seconds = run_once(r, dir);
-  if (!fs::exists(picture) || fs::file_size(picture) == 0) {
-    throw std::runtime_error(std::string(r.name) + " wrote no picture");
-  }
-  return seconds;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t m = v.size() / 2;
-  return v.size() % 2 == 1 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
-
-fs::path make_temporary_directory() {
-  std::string pattern = (fs::temp_directory_path() / "render_vs_gnuplot.XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    throw std::system_error(errno, std::generic_category(), "mkdtemp");
-  }
-  return pattern;
-}
 
 void compare(const renderer& corvale, const renderer& gnuplot, const fs::path& dir) {
   timed_render(corvale, dir);  // one untimed pair: files, fonts and libraries in the page cache

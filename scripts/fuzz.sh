@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds into build-fuzz/ with clang 14, AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs the tests of long and deep input there,
-# then runs each libFuzzer target for a bounded time (FUZZ_SECONDS each,
-# default 45) from its seed corpus:
+# UndefinedBehaviorSanitizer, runs the tests of long and deep input there, the
+# window, forms and demonstration suites on the offscreen platform and a storm
+# of random gestures on the window (STORM_SECONDS, default 30), then runs each
+# libFuzzer target for a bounded time (FUZZ_SECONDS each, default 45) from its
+# seed corpus:
 #   parse_evaluate_fuzzer: any text parsed, evaluated, copied and released;
 #   draw_pass_fuzzer: a whole drawing pass over any text and view.
 # Each step prints one summary line and keeps its full log in build-fuzz/logs/;
@@ -11,6 +13,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 seconds=${FUZZ_SECONDS:-45}
+storm_seconds=${STORM_SECONDS:-30}
 logs=build-fuzz/logs
 failed=0
 
@@ -26,16 +29,19 @@ build() {
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALE_FUZZ=ON \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null &&
     cmake --build build-fuzz --target parse_evaluate_fuzzer draw_pass_fuzzer func_lib_tests \
-      cli_tests >"$log" 2>&1
+      cli_tests window_tests winapi_forms_tests winapi_demo_tests window_storm >"$log" 2>&1
 }
 
-# sanitized SUITE FILTER: the chosen tests of a suite, built with the sanitizers.
+# sanitized SUITE FOLDER FILTER: the chosen tests of a suite, built with the
+# sanitizers. The window system's suites run on the offscreen platform; a
+# filter that ends the program's message loop needs a process of its own.
 sanitized() {
-  local log=$logs/$1.log start=$SECONDS
-  build-fuzz/tests/"${1%_tests}"/"$1" --gtest_filter="$2" >"$log" 2>&1
+  local name=$1${4:+.$4} start=$SECONDS
+  local log=$logs/$name.log
+  QT_QPA_PLATFORM=offscreen build-fuzz/tests/"$2"/"$1" --gtest_filter="$3" >"$log" 2>&1
   local status=$? passed
   passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\..*/\1/p' "$log")
-  printf 'sanitized %-22s %4d s  %s tests passed\n' "$1" $((SECONDS - start)) "${passed:-0}"
+  printf 'sanitized %-32s %4d s  %s tests passed\n' "$name" $((SECONDS - start)) "${passed:-0}"
   if ((status != 0)); then
     echo "  failed with status $status"
     fail "$log"
@@ -57,7 +63,7 @@ fuzz() {
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
   coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1)
   reproducers=$(sed -n 's/.*Test unit written to \(.*\)/\1/p' "$log")
-  printf 'fuzz      %-22s %4d s  %s runs  %s exec/s  %s  findings: %d\n' "$1" \
+  printf 'fuzz      %-32s %4d s  %s runs  %s exec/s  %s  findings: %d\n' "$1" \
     $((SECONDS - start)) "${runs:-?}" "${rate:-?}" "${coverage:-cov: ?}" \
     "$(grep -c . <<<"$reproducers")"
   if [[ -n $reproducers ]]; then
@@ -79,8 +85,29 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 
-sanitized func_lib_tests 'long_chain.EachOperator*:truly_nested/*'
-sanitized cli_tests 'cli_eval.LongChains*:cli_eval.DeepNesting*'
+# storm: random gestures on the window; its summary line, or its log's tail.
+storm() {
+  local log=$logs/window_storm.log start=$SECONDS
+  QT_QPA_PLATFORM=offscreen build-fuzz/tests/app/window_storm "$storm_seconds" >"$log" 2>&1
+  local status=$?
+  printf 'sanitized %-32s %4d s  %s\n' window_storm $((SECONDS - start)) \
+    "$(sed -n 's/^window storm: seed \(.*\)/seed \1/p' "$log" | tail -n 1)"
+  if ((status != 0)); then
+    echo "  failed with status $status"
+    fail "$log"
+  fi
+}
+
+sanitized func_lib_tests func_lib 'long_chain.EachOperator*:truly_nested/*'
+sanitized cli_tests cli 'cli_eval.LongChains*:cli_eval.DeepNesting*'
+sanitized window_tests app 'window.*:ways/*' all
+sanitized window_tests app window_close.exit_closes_the_window_and_ends_run exit
+sanitized window_tests app window_close.close_during_a_long_drawing_abandons_the_pass close
+sanitized winapi_forms_tests winapi '*'
+sanitized winapi_demo_tests winapi 'demo_input.*' input
+sanitized winapi_demo_tests winapi demo_close.close_request_ends_run close
+sanitized winapi_demo_tests winapi demo_close.close_while_a_handler_pumps_ends_run_cleanly close_in_pump
+storm
 fuzz parse_evaluate_fuzzer fuzz/corpus
 fuzz draw_pass_fuzzer fuzz/pass_corpus
 exit "$failed"

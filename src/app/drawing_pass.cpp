@@ -4,14 +4,12 @@
 
 #include "app/texts.h"
 #include "float_80/nan.h"
-#include "gdi/gdi.h"
 #include "parser/evaluation.h"
 #include "plotwork/coordinates.h"
 #include "plotwork/curve.h"
 #include "plotwork/grid.h"
 #include "plotwork/grid_step.h"
 #include "plotwork/label_text.h"
-#include "winapi/text_drawing.h"
 
 namespace plotwork_test_main {
 
@@ -25,7 +23,7 @@ bool draw_parsed_function(plot_state& s, const parsed_function& pf, int n,
   };
   const plotwork::tprocess pump =
       process_messages ? plotwork::tprocess(process_messages) : plotwork::tprocess();
-  return plotwork::draw_func(s.buf.dc, s.dp, f, color_of(n), n == 1, pump);
+  return plotwork::draw_func(*s.canvas, s.dp, f, color_of(n), n == 1, pump);
 }
 
 namespace {
@@ -45,7 +43,7 @@ bool tabulate(plot_state& s, const parsed_function& pf, std::string& table) {
   table += plotwork_test_main::get_expression(pf) + "\r\n";
   const f80 step = plotwork::get_step(s.dp);
   const f80 left = plotwork::buf_to_func(s.dp, {0, 0}).x;
-  const f80 right = plotwork::buf_to_func(s.dp, {static_cast<f80>(s.buf.sizex), 0}).x;
+  const f80 right = plotwork::buf_to_func(s.dp, {static_cast<f80>(s.dp.buf_size.x), 0}).x;
   const f80 kmax = right / step;
   for (f80 k = -floorl(-(left / step)); k < kmax;) {
     const f80 at = step * k;
@@ -62,12 +60,13 @@ bool tabulate(plot_state& s, const parsed_function& pf, std::string& table) {
 }
 
 void show_legend(plot_state& s) {
-  plotwork::draw_grid(s.buf.dc, s.dp);
+  plotwork::draw_grid(*s.canvas, s.dp);
   const int count = func_lib::f80_parser::get_count(s.funcs);
+  const plotwork::tpixel_ratio ratio = s.canvas->ratio();
   enum_nodes(s.funcs, [&](const parsed_function& pf, int n) {
-    gdi::SetTextColor(s.buf.dc, color_of(n));
-    winapi::strings::text_out(s.buf.dc, 0, s.buf.sizey + 11 * (n - count - 1),
-                              plotwork_test_main::get_expression(pf));
+    const int top = s.dp.buf_size.y + 11 * (n - count - 1);
+    s.canvas->text(ratio.device_corner({0, top}), plotwork_test_main::get_expression(pf),
+                   color_of(n));
     return true;
   });
 }

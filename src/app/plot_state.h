@@ -8,7 +8,10 @@
 #include "gdi/types.h"
 #include "parser/func_dictionary.h"
 #include "parser/func_list.h"
+#include "plotwork/bitmap_canvas.h"
+#include "plotwork/canvas.h"
 #include "plotwork/drawing_params.h"
+#include "plotwork/pixel_ratio.h"
 #include "winapi/bitmap.h"
 
 namespace plotwork_test_main {
@@ -24,10 +27,18 @@ inline gdi::COLORREF color_of(int n) {
 struct plot_state {
   func_lib::f80_parser::func_dictionary::dictionary d;
   func_lib::f80_parser::func_list funcs;
-  f80 x = 0;  // the storage the dictionary's "x" reads
-  winapi::bitmaps::tbitmap buf;
-  plotwork::tdrawing_params dp;
+  f80 x = 0;                     // the storage the dictionary's "x" reads
+  winapi::bitmaps::tbitmap buf;  // the view's picture in device pixels, at ratio
+  plotwork::tdrawing_params dp;  // the view, in logical pixels
+  plotwork::tpixel_ratio ratio;  // device pixels of buf per logical pixel of dp
+  plotwork::tbitmap_canvas picture{buf.dc, ratio};
+  // Where a pass draws: the picture, unless the owner points it at another canvas for the
+  // state's whole life.
+  plotwork::tcanvas* canvas = &picture;
   bool doing_graph = false;  // a drawing pass is running
+
+  // Discards the picture for one of width by height logical pixels at `at`.
+  void make_picture(int width, int height, plotwork::tpixel_ratio at);
 
   // Registers the whole vocabulary, with "x" reading this state's x.
   plot_state();

@@ -6,6 +6,7 @@
 
 #include "gdi/gdi.h"
 #include "gdi/handle_registry.h"
+#include "gdi/missing_font.h"
 #include "gdi/utf16_text.h"
 
 namespace gdi {
@@ -61,6 +62,8 @@ sized_face* freetype_font::face() {
     looked_up_ = true;
     if (std::optional<font_match> match = match_font(request_)) {
       face_ = sized_face::open(*match, height_);
+    } else {
+      report_missing_font(request_.family);
     }
   }
   return face_.get();

@@ -125,12 +125,13 @@ std::unique_ptr<sized_face> sized_face::open(const font_match& match, int height
     return nullptr;
   }
   set_transform(face, match.transform);
-  return std::unique_ptr<sized_face>(new sized_face(face, match.embolden, cell));
+  return std::unique_ptr<sized_face>(new sized_face(face, match, cell));
 }
 
-sized_face::sized_face(FT_Face face, bool embolden, int cell)
+sized_face::sized_face(FT_Face face, const font_match& match, int cell)
     : face_(face),
-      embolden_(embolden),
+      match_(match),
+      embolden_(match.embolden),
       ascent_(cell > 0 ? std::min(ascent_rows(face), cell) : ascent_rows(face)),
       descent_(cell > 0 ? cell - ascent_ : descent_rows(face)) {
   const FT_Fixed y_scale = face->size->metrics.y_scale;
@@ -139,6 +140,11 @@ sized_face::sized_face(FT_Face face, bool embolden, int cell)
   underline_rows_ = std::clamp(round_pixels(thickness), 1, std::max(descent_, 1));
   underline_top_ =
       std::clamp(round_pixels(centre - thickness / 2), 0, std::max(descent_ - underline_rows_, 0));
+}
+
+// The scale from font units to 26.6 pixels, applied to the em.
+double sized_face::em() const {
+  return static_cast<double>(FT_MulFix(face_->units_per_EM, face_->size->metrics.y_scale)) / 64.0;
 }
 
 sized_face::~sized_face() {

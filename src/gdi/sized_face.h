@@ -35,6 +35,10 @@ class sized_face {
   sized_face& operator=(const sized_face&) = delete;
   ~sized_face();
 
+  // The installed face this one was opened from, and its em in pixels.
+  const font_match& match() const { return match_; }
+  double em() const;
+
   // The text cell: ascent rows above the baseline, the rest below it.
   int ascent() const { return ascent_; }
   int cell_height() const { return ascent_ + descent_; }
@@ -47,10 +51,11 @@ class sized_face {
   const glyph_image& glyph(char32_t code_point);
 
  private:
-  sized_face(FT_FaceRec_* face, bool embolden, int cell);  // cell 0: the face's own
+  sized_face(FT_FaceRec_* face, const font_match& match, int cell);  // cell 0: the face's own
   glyph_image render(char32_t code_point) const;
 
   FT_FaceRec_* face_;
+  font_match match_;
   bool embolden_;
   int ascent_;
   int descent_;

@@ -4,31 +4,39 @@
 #include <cstdlib>
 
 #include "float_80/nan.h"
-#include "gdi/gdi.h"
+#include "plotwork/bitmap_canvas.h"
 #include "plotwork/coordinates.h"
-#include "plotwork/drawing_resources.h"
 #include "plotwork/pixel.h"
 #include "runtime/named_error.h"
 
 namespace plotwork {
 namespace {
 
-// One draw_func call: the view it watches and the state its intervals share.
+// One draw_func call: the view it watches and the state its intervals share. Columns, rows
+// and the band are the canvas's device pixels; the picture's size and the ratio are taken once
+// at the start, as any change of them comes with a change of the view, which ends the drawing.
 class tcurve_drawing {
  public:
-  tcurve_drawing(gdi::HDC dc, const tdrawing_params& dp, tfunc f, gdi::COLORREF color,
+  tcurve_drawing(tcanvas& canvas, const tdrawing_params& dp, tfunc f, gdi::COLORREF color,
                  tprocess process_when_drawing)
-      : dc_(dc), dp_(dp), f_(f), color_(color), process_when_drawing_(process_when_drawing) {}
+      : canvas_(canvas),
+        ratio_(canvas.ratio()),
+        width_(ratio_.device_edge(dp.buf_size.x)),
+        height_(ratio_.device_edge(dp.buf_size.y)),
+        dot_size_(canvas.dot_size()),
+        dp_(dp),
+        f_(f),
+        color_(color),
+        process_when_drawing_(process_when_drawing) {}
 
   bool draw(bool clear_pred) {
-    const gdi::LONG width = dp_.buf_size.x;
-    if (width <= 0) {
+    if (width_ <= 0) {
       return true;
     }
     tsample previous{};
-    for (gdi::LONG i = 0; i < width; ++i) {
+    for (gdi::LONG i = 0; i < width_; ++i) {
       if (clear_pred) {
-        clear_column(i);
+        clear_ahead(i);
       }
       const tsample current = take_sample(i);
       if (i == 0) {
@@ -51,17 +59,20 @@ class tcurve_drawing {
     std::int64_t row;
   };
 
-  void clear_column(gdi::LONG i) const {
-    gdi::SelectObject(dc_, drawing_resources().bk_pen);
-    gdi::MoveToEx(dc_, i, 0, nullptr);
-    gdi::LineTo(dc_, i, dp_.buf_size.y);
+  // The dots of the interval that ends at column i reach dot_size_ / 2 columns right of it;
+  // those columns are cleared before the dots are drawn, never after.
+  void clear_ahead(gdi::LONG i) const {
+    const gdi::LONG reach = dot_size_ / 2;
+    for (gdi::LONG c = i == 0 ? 0 : i + reach; c <= i + reach && c < width_; ++c) {
+      canvas_.clear_column(c, height_);
+    }
   }
 
-  // The buffer y of the curve at column position p, NaN when anything on the way fails.
+  // The device y of the curve at device column position p, NaN when anything on the way fails.
   f80 sample(f80 p) const noexcept {
     try {
-      const f80 x = buf_to_func(dp_, {p, 0.0L}).x;
-      return func_to_buf(dp_, {0.0L, f_(x)}).y;
+      const f80 x = buf_to_func(dp_, {ratio_.to_logical(p), 0.0L}).x;
+      return ratio_.to_device(func_to_buf(dp_, {0.0L, f_(x)}).y);
     } catch (...) {
       return float_80::nan();
     }
@@ -75,7 +86,7 @@ class tcurve_drawing {
 
   // One picture height above and below the picture; NaN and the infinities are outside.
   bool in_buf(f80 v) const {
-    const f80 height = dp_.buf_size.y;
+    const f80 height = height_;
     return v >= -height && v < 2 * height;
   }
 
@@ -90,18 +101,24 @@ class tcurve_drawing {
     return whole_gap > part_gap && part_gap > 0;
   }
 
+  // The top-left pixel of the dot centred on (p, v).
+  gdi::POINT dot_corner(f80 p, f80 v) const {
+    const f80 half = static_cast<f80>(dot_size_ - 1) * 0.5L;
+    return {to_pixel(p - half), to_pixel(v - half)};
+  }
+
   void set_first_pixel(f80 v) const {
-    gdi::LONG row;
+    gdi::POINT corner;
     try {
-      row = to_pixel(v);
+      corner = dot_corner(0.0L, v);
     } catch (const runtime::constraint_error&) {
       return;
     }
-    gdi::SetPixel(dc_, 0, row, color_);
+    canvas_.dot({0.0L, v}, corner, color_);
   }
 
   void set_end_pixel(const tsample& b) const {
-    gdi::SetPixel(dc_, to_pixel(b.p), static_cast<int>(b.row), color_);
+    canvas_.dot({b.p, b.v}, dot_corner(b.p, b.v), color_);
   }
 
   bool draw_interval(const tsample& a, const tsample& b) {
@@ -143,7 +160,11 @@ class tcurve_drawing {
     return dp_ == old_dp_;
   }
 
-  gdi::HDC dc_;
+  tcanvas& canvas_;
+  const tpixel_ratio ratio_;
+  const gdi::LONG width_;
+  const gdi::LONG height_;
+  const gdi::LONG dot_size_;
   const tdrawing_params& dp_;  // may change during process_when_drawing_
   tfunc f_;
   gdi::COLORREF color_;
@@ -154,9 +175,18 @@ class tcurve_drawing {
 
 }  // namespace
 
+bool draw_func(tcanvas& canvas, const tdrawing_params& dp, tfunc f, gdi::COLORREF color,
+               bool clear_pred, tprocess process_when_drawing) {
+  const bool whole = tcurve_drawing(canvas, dp, f, color, process_when_drawing).draw(clear_pred);
+  canvas.end_curve();
+  return whole;
+}
+
 bool draw_func(gdi::HDC dc, const tdrawing_params& dp, tfunc f, gdi::COLORREF color,
                bool clear_pred, tprocess process_when_drawing) {
-  return tcurve_drawing(dc, dp, f, color, process_when_drawing).draw(clear_pred);
+  const tpixel_ratio one;
+  tbitmap_canvas canvas(dc, one);
+  return draw_func(canvas, dp, f, color, clear_pred, process_when_drawing);
 }
 
 }  // namespace plotwork

@@ -2,6 +2,7 @@
 // The pens, the font and the background colour that the grid and the curves are drawn with.
 
 #include "gdi/types.h"
+#include "plotwork/pixel_ratio.h"
 
 namespace plotwork {
 
@@ -18,5 +19,10 @@ struct tdrawing_resources {
 // Created on the first call, in the order of the fields, and never deleted: a program that
 // links the plotting but never draws loads no font at start-up.
 const tdrawing_resources& drawing_resources();
+
+// The same at a pixel ratio: pens R times as wide and a font R times as high, rounded; bk_pen
+// stays one pixel wide, as it clears one column. Each size is created once, on first use, and
+// never deleted; ratio 1 gives drawing_resources().
+const tdrawing_resources& drawing_resources(const tpixel_ratio& ratio);
 
 }  // namespace plotwork

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "gdi/gdi.h"
+#include "plotwork/bitmap_canvas.h"
 #include "plotwork/coordinates.h"
 #include "plotwork/drawing_resources.h"
 #include "plotwork/grid_step.h"
@@ -12,13 +13,15 @@
 #include "plotwork/pixel.h"
 #include "plotwork/repeated_sum.h"
 #include "plotwork/tpoint.h"
-#include "winapi/text_drawing.h"
 
 namespace plotwork {
 namespace {
 
-constexpr int label_margin = 2;           // between a line and its label
-constexpr f80 odd_label_drop = 22.0L;     // twice the 11 pixels an odd label is lowered by
+// Logical pixels, all of them.
+constexpr int label_margin = 2;        // between a line and its label
+constexpr f80 odd_label_drop = 22.0L;  // twice the 11 pixels an odd label is lowered by
+constexpr int grid_line_width = 1;
+constexpr int axis_width = 3;
 constexpr gdi::COLORREF label_color = 0;  // black
 // A line farther than this left of or above the picture cannot touch it, nor can its label,
 // which starts just right of and below the line: the longest label has 39 characters of the
@@ -63,39 +66,52 @@ tgrid grid_of(const tdrawing_params& dp) {
   return grid;
 }
 
+// The device pixels of the picture across and along the lines: the view's size at the ratio.
+struct textent {
+  gdi::LONG width;
+  gdi::LONG height;
+};
+
+textent extent_of(const tcanvas& canvas, const tdrawing_params& dp) {
+  const tpixel_ratio ratio = canvas.ratio();
+  return {ratio.device_edge(dp.buf_size.x), ratio.device_edge(dp.buf_size.y)};
+}
+
 // Index 0 is left to the axis.
-void draw_vertical_grid_lines(gdi::HDC dc, const tdrawing_params& dp, const tgrid& grid) {
+void draw_vertical_grid_lines(tcanvas& canvas, const tdrawing_params& dp, const tgrid& grid) {
+  const tpixel_ratio ratio = canvas.ratio();
+  const gdi::LONG length = extent_of(canvas, dp).height;
   f80 index = grid.first_column;
   for (f80 x = grid.first_line.x; x < dp.buf_size.x; x += grid.spacing, index += 1) {
     if (index != 0) {
-      gdi::MoveToEx(dc, to_pixel(x), 0, nullptr);
-      gdi::LineTo(dc, to_pixel(x), dp.buf_size.y);
+      canvas.line(tline_kind::grid, true, ratio.band(to_pixel(x), grid_line_width), length);
     }
   }
 }
 
 // Going down the picture the values fall.
-void draw_horizontal_grid_lines(gdi::HDC dc, const tdrawing_params& dp, const tgrid& grid) {
+void draw_horizontal_grid_lines(tcanvas& canvas, const tdrawing_params& dp, const tgrid& grid) {
+  const tpixel_ratio ratio = canvas.ratio();
+  const gdi::LONG length = extent_of(canvas, dp).width;
   f80 index = grid.first_row;
   for (f80 y = grid.first_line.y; y < dp.buf_size.y; y += grid.spacing, index -= 1) {
     if (index != 0) {
-      gdi::MoveToEx(dc, 0, to_pixel(y), nullptr);
-      gdi::LineTo(dc, dp.buf_size.x, to_pixel(y));
+      canvas.line(tline_kind::grid, false, ratio.band(to_pixel(y), grid_line_width), length);
     }
   }
 }
 
-// An axis less than a picture size away from the picture may still reach into it with the
-// width of its pen.
-void draw_axes(gdi::HDC dc, const tdrawing_params& dp) {
+// An axis less than a picture size away from the picture may still reach into it with its
+// width.
+void draw_axes(tcanvas& canvas, const tdrawing_params& dp) {
+  const tpixel_ratio ratio = canvas.ratio();
+  const textent extent = extent_of(canvas, dp);
   const tpoint origin = func_to_buf(dp, {0.0L, 0.0L});
   if (std::fabs(origin.x) < dp.buf_size.x) {
-    gdi::MoveToEx(dc, to_pixel(origin.x), 0, nullptr);
-    gdi::LineTo(dc, to_pixel(origin.x), dp.buf_size.y);
+    canvas.line(tline_kind::axis, true, ratio.band(to_pixel(origin.x), axis_width), extent.height);
   }
   if (std::fabs(origin.y) < dp.buf_size.y) {
-    gdi::MoveToEx(dc, 0, to_pixel(origin.y), nullptr);
-    gdi::LineTo(dc, dp.buf_size.x, to_pixel(origin.y));
+    canvas.line(tline_kind::axis, false, ratio.band(to_pixel(origin.y), axis_width), extent.width);
   }
 }
 
@@ -104,37 +120,47 @@ gdi::LONG label_drop(f80 index) {
   return to_pixel(odd_label_drop * (index / 2 - std::floor(index / 2)));
 }
 
-void draw_vertical_line_labels(gdi::HDC dc, const tdrawing_params& dp, const tgrid& grid) {
+// The label of a value with its cell's top-left corner at the logical pixel (x, y).
+void draw_label(tcanvas& canvas, gdi::LONG x, gdi::LONG y, f80 value) {
+  canvas.text(canvas.ratio().device_corner({x, y}), f80_to_str(value), label_color);
+}
+
+void draw_vertical_line_labels(tcanvas& canvas, const tdrawing_params& dp, const tgrid& grid) {
   f80 index = grid.first_column;
   for (f80 x = grid.first_line.x; x < dp.buf_size.x; x += grid.spacing, index += 1) {
-    winapi::strings::text_out(dc, to_pixel(x) + label_margin, label_drop(index) + label_margin,
-                              f80_to_str(grid.step * index));
+    draw_label(canvas, to_pixel(x) + label_margin, label_drop(index) + label_margin,
+               grid.step * index);
   }
 }
 
-void draw_horizontal_line_labels(gdi::HDC dc, const tdrawing_params& dp, const tgrid& grid) {
+void draw_horizontal_line_labels(tcanvas& canvas, const tdrawing_params& dp, const tgrid& grid) {
   f80 index = grid.first_row;
   for (f80 y = grid.first_line.y; y < dp.buf_size.y; y += grid.spacing, index -= 1) {
-    winapi::strings::text_out(dc, label_margin, to_pixel(y) + label_margin,
-                              f80_to_str(grid.step * index));
+    draw_label(canvas, label_margin, to_pixel(y) + label_margin, grid.step * index);
   }
 }
 
 }  // namespace
 
-void draw_grid(gdi::HDC dc, const tdrawing_params& dp) {
-  const tdrawing_resources& resources = drawing_resources();
+void draw_grid(tcanvas& canvas, const tdrawing_params& dp) {
   const tgrid grid = grid_of(dp);
-  gdi::SelectObject(dc, resources.grid_pen);
-  draw_vertical_grid_lines(dc, dp, grid);
-  draw_horizontal_grid_lines(dc, dp, grid);
+  draw_vertical_grid_lines(canvas, dp, grid);
+  draw_horizontal_grid_lines(canvas, dp, grid);
+  draw_axes(canvas, dp);
+  draw_vertical_line_labels(canvas, dp, grid);
+  draw_horizontal_line_labels(canvas, dp, grid);
+}
+
+void draw_grid(gdi::HDC dc, const tdrawing_params& dp) {
+  const tpixel_ratio one;
+  tbitmap_canvas canvas(dc, one);
+  draw_grid(canvas, dp);
+  // A view without labels or axes leaves the context as the labels would.
+  const tdrawing_resources& resources = drawing_resources();
   gdi::SelectObject(dc, resources.axis_pen);
-  draw_axes(dc, dp);
   gdi::SelectObject(dc, resources.grid_font);
   gdi::SetBkColor(dc, bk_color);
   gdi::SetTextColor(dc, label_color);
-  draw_vertical_line_labels(dc, dp, grid);
-  draw_horizontal_line_labels(dc, dp, grid);
 }
 
 }  // namespace plotwork

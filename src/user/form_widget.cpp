@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "user/capture.h"
 #include "user/constants.h"
@@ -192,8 +193,13 @@ bool form_widget::offer_external_resize() {
 void form_widget::take_client_size() {
   requested_size_ = size();
   last_rect_ = window_rect();
-  if (pixels_.size() != size()) {
-    QImage grown(size(), QImage::Format_RGB32);
+  // Device pixels, so that what the program draws at the screen's ratio is shown unscaled.
+  const qreal ratio = devicePixelRatioF();
+  const QSize device_size(static_cast<int>(std::ceil(ratio * width())),
+                          static_cast<int>(std::ceil(ratio * height())));
+  if (pixels_.size() != device_size || pixels_.devicePixelRatio() != ratio) {
+    QImage grown(device_size, QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio);
     grown.fill(background_);
     QPainter(&grown).drawImage(QPoint(0, 0), pixels_);
     pixels_ = std::move(grown);

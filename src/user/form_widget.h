@@ -50,7 +50,7 @@ class form_widget final : public QWidget, public gdi::window_client_area {
 
   HWND handle_;
   QColor background_;
-  QImage pixels_;
+  QImage pixels_;         // the client area in device pixels, at the screen's ratio
   QSize requested_size_;  // the size the program asked for last
   RECT last_rect_{};      // where the window was before the resize at hand
   bool minimized_ = false;

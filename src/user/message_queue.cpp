@@ -58,9 +58,9 @@ struct queue_state {
   int quit_code = 0;
   DWORD last_serial = 0;
   std::deque<input_copy> taken;
-  // Message boxes open; while any is, input and close requests wait in the
-  // queue, as do quit requests.
-  int open_boxes = 0;
+  // Whether each message box whose loop runs is still on the screen,
+  // innermost last; while any is, input and close and quit requests wait.
+  std::vector<const std::function<bool()>*> boxes;
   // The messages being dispatched, innermost last.
   dispatch_frame* dispatching = nullptr;
   const QEvent* delivering = nullptr;
@@ -101,7 +101,7 @@ bool waits_for_the_box(const queued& q) {
 
 std::deque<queued>::iterator next_takeable() {
   auto& messages = state().messages;
-  if (state().open_boxes == 0) {
+  if (!box_open()) {
     return messages.begin();
   }
   return std::find_if_not(messages.begin(), messages.end(), waits_for_the_box);
@@ -124,7 +124,7 @@ bool take_queued(MSG* msg, bool remove) {
 }
 
 bool take_quit(MSG* msg, bool remove) {
-  if (!state().quit || state().open_boxes != 0) {
+  if (!state().quit || box_open()) {
     return false;
   }
   *msg = MSG{.hwnd = 0, .message = WM_QUIT, .wParam = static_cast<WPARAM>(state().quit_code)};
@@ -208,8 +208,8 @@ bool next_message(MSG* msg, bool remove, bool wait) {
 }
 
 void run_modal(const std::function<bool()>& open, const std::function<void(const MSG&)>& dispatch) {
-  restore_on_exit outer(state().open_boxes);
-  ++state().open_boxes;
+  restore_on_exit outer(state().boxes);
+  state().boxes.push_back(&open);
   MSG msg;
   while (open()) {
     if (take_any(&msg, true)) {
@@ -220,8 +220,11 @@ void run_modal(const std::function<bool()>& open, const std::function<void(const
   }
 }
 
+// A box just dismissed still has its loop on the stack for a moment; what the
+// user does next is no longer held back by it.
 bool box_open() {
-  return state().open_boxes != 0;
+  const auto& boxes = state().boxes;
+  return std::any_of(boxes.begin(), boxes.end(), [](const auto* open) { return (*open)(); });
 }
 
 const QEvent* taken_event(const MSG& msg) {

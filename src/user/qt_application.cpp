@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "user/accessibility.h"
 #include "user/caret_rest.h"
 #include "user/input_filter.h"
+#include "user/toolkit_translation.h"
 
 namespace user::detail {
 namespace {
@@ -38,7 +40,7 @@ QApplication* create_application() {
   auto* app = new QApplication(argc, argv);
   qInstallMessageHandler(toolkit_handler);
   QApplication::setQuitOnLastWindowClosed(false);
-  QGuiApplication::setDesktopFileName("corvale");
+  QGuiApplication::setDesktopFileName(CORVALE_APP_ID);  // the desktop entry's name
   return app;
 }
 
@@ -58,6 +60,8 @@ QApplication* application() {
   if (!app && (app = find_or_create_application())) {
     app->installEventFilter(new input_filter(app));
     app->installEventFilter(new caret_rest(app));
+    install_toolkit_translation(*app);
+    install_form_accessibility();
   }
   return app;
 }

@@ -78,5 +78,19 @@ BOOL GetClientRect(HWND window, RECT* rect);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL ScreenToClient(HWND window, POINT* point);
+// Device pixels per pixel of the geometry above, on the screen the window shows on (Qt's
+// devicePixelRatioF: 2 on a screen scaled by 2, 1.5 by 1.5); 1 for a stale handle. A form's
+// client area, as GetDC of drawing_window draws into it, has this many device pixels per
+// pixel in each direction, rounded up.
+double device_pixel_ratio(HWND window);
+
+// Assistive technology (our own operations: the system's windows carry no
+// such texts). The name and description that a screen reader announces for
+// a window or control; and for the picture a form shows in area (client
+// coordinates), announced as a graphic within the form. FALSE for a stale
+// handle, or for a picture on a window that is not a form.
+BOOL set_accessible_text(HWND window, const WCHAR* name, const WCHAR* description);
+BOOL set_accessible_picture(HWND form, const RECT& area, const WCHAR* name,
+                            const WCHAR* description);
 
 }  // namespace user

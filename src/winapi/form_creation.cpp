@@ -14,8 +14,8 @@ constexpr UINT class_style =
     user::CS_VREDRAW | user::CS_HREDRAW | user::CS_DBLCLKS | user::CS_OWNDC;
 constexpr int form_font_size = 13;
 
-std::string where(const std::source_location& place) {
-  return std::string(place.file_name()) + ":" + std::to_string(place.line());
+std::string where(const char* file, int line) {
+  return std::string(file) + ":" + std::to_string(line);
 }
 
 user::HMENU to_hmenu(std::uintptr_t id) {
@@ -55,14 +55,14 @@ void reg_class(std::string_view title) {
 
 }  // namespace
 
-cannot_register_class::cannot_register_class(std::source_location place)
-    : named_error("WINAPI.FORMS.CANNOT_REGISTER_CLASS", where(place)) {}
+cannot_register_class::cannot_register_class(const char* file, int line)
+    : named_error("WINAPI.FORMS.CANNOT_REGISTER_CLASS", where(file, line)) {}
 
-cannot_create_window::cannot_create_window(std::source_location place)
-    : named_error("WINAPI.FORMS.CANNOT_CREATE_WINDOW", where(place)) {}
+cannot_create_window::cannot_create_window(const char* file, int line)
+    : named_error("WINAPI.FORMS.CANNOT_CREATE_WINDOW", where(file, line)) {}
 
-no_main_form::no_main_form(std::source_location place)
-    : named_error("WINAPI.FORMS.NO_MAIN_FORM", where(place)) {}
+no_main_form::no_main_form(const char* file, int line)
+    : named_error("WINAPI.FORMS.NO_MAIN_FORM", where(file, line)) {}
 
 void create_form(twindow* form, std::string_view caption, std::uint32_t style, HWND parent) {
   const user::SIZE screen = get_screen_size();

@@ -15,7 +15,6 @@
 // per-dispatch state besides locals, and handlers must tolerate nesting.
 
 #include <cstdint>
-#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -89,20 +88,22 @@ inline constexpr WPARAM wmsz_bottomright = 8;
 inline constexpr std::uint32_t wm_mousewheel = 0x020A;
 inline constexpr std::uint32_t wm_sizing = 0x0214;
 
-// Raised with the place of the raise as the message.
+// Raised with the place of the raise as the message. The compilers' builtins
+// rather than std::source_location, which clang 14 (the sanitized build)
+// cannot provide with libstdc++ 12.
 class cannot_register_class : public runtime::named_error {
  public:
-  explicit cannot_register_class(std::source_location where = std::source_location::current());
+  explicit cannot_register_class(const char* file = __builtin_FILE(), int line = __builtin_LINE());
 };
 
 class cannot_create_window : public runtime::named_error {
  public:
-  explicit cannot_create_window(std::source_location where = std::source_location::current());
+  explicit cannot_create_window(const char* file = __builtin_FILE(), int line = __builtin_LINE());
 };
 
 class no_main_form : public runtime::named_error {
  public:
-  explicit no_main_form(std::source_location where = std::source_location::current());
+  explicit no_main_form(const char* file = __builtin_FILE(), int line = __builtin_LINE());
 };
 
 // The first form becomes the main form: it registers the class under its

@@ -1,7 +1,14 @@
 # Sourced by the tests that drive the real corvale under Xvfb: starts it,
 # types commands, compares its plot field with corvale-cli render and checks
-# how it ended. Needs corvale and cli set to the two programs.
+# how it ended. Needs corvale and cli set to the two programs; ratio, when
+# set, is the toolkit's scale (QT_SCALE_FACTOR) and the field's pixel ratio.
+ratio=${ratio:-1}
+xvfb_screen="$((1280 * ratio))x$((1024 * ratio))x24"
 source "$(dirname "$0")/../common/xvfb_session.sh"
+[ "$ratio" = 1 ] || export QT_SCALE_FACTOR=$ratio
+
+# Screen pixels of a length in the program's pixels.
+px() { echo $(($1 * ratio)); }
 x_request="$(dirname "$0")/x_request.py"
 clean_report="checked pool: no blocks still allocated"
 
@@ -14,7 +21,7 @@ start_corvale() {
 
 # Types a command into the expression box and presses Enter.
 command() {
-  xdotool mousemove --window "$window" 100 12 click 1
+  xdotool mousemove --window "$window" "$(px 100)" "$(px 12)" click 1
   xdotool key ctrl+a BackSpace
   xdotool type --delay 10 "$1"
   xdotool key Return
@@ -25,10 +32,13 @@ command() {
 expect_field() {
   local name=$1
   shift
-  "$cli" render "$@" --out "$work/$name-cli.png" || fail "corvale-cli render $*"
+  "$cli" render --pixel-ratio "$ratio" "$@" --out "$work/$name-cli.png" ||
+    fail "corvale-cli render $*"
+  local field
+  field="$(px 300)x$(px 300)+$(px 300)+0"
   for _ in $(seq 50); do
     /usr/bin/import -window "$window" "$work/$name-window.png"
-    /usr/bin/convert "$work/$name-window.png" -crop 300x300+300+0 +repage "$work/$name-field.png"
+    /usr/bin/convert "$work/$name-window.png" -crop "$field" +repage "$work/$name-field.png"
     local differing
     differing=$(/usr/bin/compare -metric AE "$work/$name-field.png" "$work/$name-cli.png" null: 2>&1) || true
     [ "$differing" = "0" ] && return 0

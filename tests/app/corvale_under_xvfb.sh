@@ -4,27 +4,38 @@
 # must be, pixel for pixel, what corvale-cli render draws for the same text
 # and view. "exit" and a close request from the window system (during a long
 # drawing) both end the program with status 0 and a pool report without leaks.
-# Usage: corvale_under_xvfb.sh CORVALE CORVALE_CLI [SCREENSHOT.png]
+# The window's class is the one the desktop entry names, so that a desktop
+# matches the running window to its entry.
+# With a RATIO other than 1 the toolkit scales the screen by it
+# (QT_SCALE_FACTOR): the screen's pixels are then device pixels, RATIO of them
+# per pixel of the program's geometry, and the field must be corvale-cli
+# render --pixel-ratio RATIO.
+# Usage: corvale_under_xvfb.sh CORVALE CORVALE_CLI RATIO DESKTOP_ENTRY [SCREENSHOT.png]
 corvale=$1
 cli=$2
-screenshot=${3:-}
+ratio=$3
+entry=$4
+screenshot=${5:-}
 source "$(dirname "$0")/corvale_session.sh"
 
 start_corvale
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-[ "$geometry" = "600x300" ] || fail "the client area is $geometry"
+[ "$geometry" = "$(px 600)x$(px 300)" ] || fail "the client area is $geometry"
+window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ "$window_class" = "$entry_class" ] || fail "window class '$window_class', entry's '$entry_class'"
 expect_field start x
 
 command "sin(x) cos(x)"
 expect_field typed "sin(x) cos(x)"
 
 # A left drag by (+50, -20) pixels pans by (-0.5, -0.2) units.
-xdotool mousemove --window "$window" 400 150 mousedown 1
-xdotool mousemove --window "$window" 450 130 mouseup 1
+xdotool mousemove --window "$window" "$(px 400)" "$(px 150)" mousedown 1
+xdotool mousemove --window "$window" "$(px 450)" "$(px 130)" mouseup 1
 expect_field panned --center -0.5,-0.2 "sin(x) cos(x)"
 
 # A wheel step up at the field's centre zooms by 1.5 about it.
-xdotool mousemove --window "$window" 450 150 click 4
+xdotool mousemove --window "$window" "$(px 450)" "$(px 150)" click 4
 expect_field zoomed --scale 150 --center -0.5,-0.2 "sin(x) cos(x)"
 
 command exit
@@ -33,9 +44,9 @@ expect_clean_end "exit"
 # A close request while a long integral is drawn ends the pass and the program.
 start_corvale
 if [ -n "$screenshot" ]; then
-  xdotool windowsize "$window" 960 540
+  xdotool windowsize "$window" "$(px 960)" "$(px 540)"
   command "sin(x) cos(x) x*x/4 sqrt(x) integral(cos(intvar),0,x,100)"
-  xdotool mousemove --window "$window" 630 270 click 5
+  xdotool mousemove --window "$window" "$(px 630)" "$(px 270)" click 5
   sleep 2
   /usr/bin/import -window "$window" "$screenshot"
 fi
@@ -45,4 +56,4 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended before the close r
 /usr/bin/python3 "$x_request" close "$window"
 expect_clean_end "close during a drawing"
 
-echo "corvale under Xvfb: field matches corvale-cli after typing, pan and zoom; exit and close end cleanly"
+echo "corvale under Xvfb at pixel ratio $ratio: field matches corvale-cli after typing, pan and zoom; exit and close end cleanly"

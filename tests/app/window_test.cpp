@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/drawing_pass.h"
@@ -23,6 +27,7 @@
 #include "debug_options/checked_pool.h"
 #include "form_widgets.h"
 #include "message_boxes.h"
+#include "reference_pass.h"
 #include "user/constants.h"
 #include "user/user.h"
 #include "winapi/forms.h"
@@ -67,25 +72,10 @@ user::RECT placement(const winapi::forms::twindow& control) {
   return {top_left.x, top_left.y, r.right - r.left, r.bottom - r.top};  // x, y, width, height
 }
 
-std::vector<std::uint32_t> pixels_of(const tbitmap& b) {
-  std::vector<std::uint32_t> p(static_cast<std::size_t>(b.sizex) * b.sizey);
-  std::memcpy(p.data(), b.mem, p.size() * sizeof(std::uint32_t));
-  return p;
-}
-
 // What corvale-cli draws for the same text and view.
 std::vector<std::uint32_t> cli_picture(const std::string& text,
                                        const plotwork::tdrawing_params& dp) {
-  app::plot_state s;
-  app::parse_text(text, s.d, s.funcs);
-  s.buf.set_size(dp.buf_size.x, dp.buf_size.y, 32);
-  s.dp = dp;
-  std::string table;
-  app::show_all_funcs(s, {.process_messages = {},
-                          .table_wanted = [] { return true; },
-                          .set_table = [&](const std::string& t) { table = t; },
-                          .re_paint = [] {}});
-  return pixels_of(s.buf);
+  return reference_pass(text, dp).pixels;
 }
 
 std::uint32_t pixel(const tbitmap& b, int x, int y) {
@@ -170,6 +160,55 @@ TEST_F(window, starts_with_the_prompt_the_controls_and_x_drawn_in_the_field) {
   EXPECT_EQ(state().buf.sizey, 300);
   EXPECT_EQ(table_text(), "x\r\n  -1\t-1\r\n  0\t0\r\n  1\t1\r\n\r\n");
   EXPECT_EQ(pixels_of(state().buf), cli_picture("x", {}));
+}
+
+// What a screen reader is told: a window named by the prompt, the two boxes
+// by their names, and the plot field as a graphic where the field is.
+TEST_F(window, assistive_technology_sees_the_window_its_boxes_and_the_plot) {
+  QAccessibleInterface* form = QAccessible::queryAccessibleInterface(w.form);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->role(), QAccessible::Window);
+  EXPECT_EQ(form->text(QAccessible::Name).toStdString(), app::prompt);
+  const auto child_named = [&](const QString& name) -> QAccessibleInterface* {
+    for (int i = 0; i < form->childCount(); ++i) {
+      QAccessibleInterface* c = form->child(i);
+      if (c && c->text(QAccessible::Name) == name) {
+        EXPECT_EQ(form->indexOfChild(c), i);
+        EXPECT_EQ(c->parent(), form);
+        return c;
+      }
+    }
+    return nullptr;
+  };
+  for (const auto& [name, widget] : {std::pair{"Выражение", static_cast<QWidget*>(w.expression)},
+                                     std::pair{"Таблица", static_cast<QWidget*>(w.table)}}) {
+    QAccessibleInterface* box = child_named(name);
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_EQ(box->object(), widget) << name;
+    EXPECT_EQ(box->role(), QAccessible::EditableText) << name;
+    EXPECT_FALSE(box->text(QAccessible::Description).isEmpty()) << name;
+  }
+  QAccessibleInterface* plot = child_named("График");
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(plot->role(), QAccessible::Graphic);
+  EXPECT_FALSE(plot->text(QAccessible::Description).isEmpty());
+  EXPECT_EQ(plot->rect(), QRect(w.form->mapToGlobal(QPoint(300, 0)), QSize(300, 300)));
+
+  drag(Qt::RightButton, {300, 150}, {{310, 181}});  // the field goes under the controls
+  EXPECT_EQ(plot->rect(), QRect(w.form->mapToGlobal(QPoint(0, 131)), QSize(600, 169)));
+}
+
+// The toolkit's own texts are Russian like the rest of the window.
+TEST_F(window, the_boxes_context_menus_are_russian) {
+  const std::unique_ptr<QMenu> menu(w.expression->createStandardContextMenu());
+  std::vector<std::string> texts;
+  for (const QAction* a : menu->actions()) {
+    texts.push_back(a->text().toStdString());
+  }
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"&Отменить действие\tCtrl+Z", "&Повторить действие\tCtrl+Y",
+                                      "", "&Вырезать\tCtrl+X", "&Копировать\tCtrl+C",
+                                      "В&ставить\tCtrl+V", "Удалить", "", "Выделить всё\tCtrl+A"}));
 }
 
 TEST_F(window, the_field_shows_the_picture_the_command_line_draws) {

@@ -168,6 +168,31 @@ TEST_F(cli_render, LabelsPastTheFixedFormAreDrawn) {
   }
 }
 
+// With no font at all the labels and the legend are left out, with one word
+// about it however many texts were drawn, and the rest of the picture stands.
+TEST_F(cli_render, WithoutAnyFontSaysSoOnceAndDrawsTheRest) {
+  const std::string configuration = ::testing::TempDir() + "corvale_no_fonts.conf";
+  std::FILE* file = std::fopen(configuration.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n", file);
+  std::fclose(file);
+  const cli_result r = run_cli({"render", "--out", path, "0.5"},
+                               cli_environment{.variables = {"FONTCONFIG_FILE=" + configuration}});
+  std::remove(configuration.c_str());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "corvale-cli: no font found for \"Lucida Console\" (nor any scalable font); "
+            "text is left out\n");
+  const rgb_picture p = read_png(path);
+  EXPECT_EQ(p.at(120, 100), first_colour);
+  EXPECT_EQ(p.at(149, 180), axis_colour);
+  for (int y = 289; y < 300; ++y) {  // where the legend would be
+    for (int x = 0; x < 21; ++x) {
+      EXPECT_TRUE(p.at(x, y) == background || p.at(x, y) == grid_colour) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(cli_render, WritesWhatWasDrawnWhenThePassFails) {
   const cli_result r = run_cli({"render", "--scale", "0", "--out", path, "x"});
   EXPECT_EQ(r.status, 1);

@@ -85,6 +85,19 @@ std::vector<std::string> command_line(const std::vector<std::string>& args,
   return command;
 }
 
+// The inherited environment with the variables given, which come first so that they win.
+std::vector<char*> environment_of(std::vector<std::string>& variables) {
+  std::vector<char*> env;
+  for (std::string& v : variables) {
+    env.push_back(v.data());
+  }
+  for (char** v = environ; *v; ++v) {
+    env.push_back(*v);
+  }
+  env.push_back(nullptr);
+  return env;
+}
+
 }  // namespace
 
 cli_result run_cli(const std::vector<std::string>& args, const std::string& input) {
@@ -117,8 +130,10 @@ cli_result run_cli(const std::vector<std::string>& args, const cli_environment& 
     argv.push_back(s.data());
   }
   argv.push_back(nullptr);
+  std::vector<std::string> variables = environment.variables;
+  const std::vector<char*> env = environment_of(variables);
   pid_t pid;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   close(in.read_end);
   close(out.write_end);

@@ -2,6 +2,7 @@
 # Xvfb (no window manager) on a free display, a work folder, and cleanup of
 # both when the test ends. Sets DISPLAY, work and xvfb_pid; a test puts its
 # program's pid in program_pid so that a failed test does not leave it behind.
+# A test may set xvfb_screen (WxHxDEPTH) before, for a larger screen.
 set -euo pipefail
 work=$(mktemp -d)
 xvfb_pid=
@@ -21,7 +22,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -11,8 +12,10 @@
 #include "app/cli/commands.h"
 #include "app/cli/exit_status.h"
 #include "app/cli/failure.h"
+#include "app/cli/output_format.h"
 #include "app/cli/png_file.h"
 #include "app/cli/png_image_data.h"
+#include "app/cli/svg_canvas.h"
 #include "app/cli/view_options.h"
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
@@ -28,15 +31,19 @@ using plotwork_test_main::plot_state;
 
 struct plot_request {
   plotwork::tdrawing_params dp;
+  plotwork::tpixel_ratio ratio;
   std::string text;
-  std::optional<std::string> out;  // render only
+  std::optional<std::string> out;     // render only
+  std::optional<std::string> format;  // render only
 };
 
 plot_request read_plot_request(std::span<char* const> args, bool wants_out, const char* usage) {
   plot_request request;
   std::vector<option> options = view_options(request.dp);
+  options.push_back(pixel_ratio_option(request.ratio));
   if (wants_out) {
     options.push_back({"--out", [&request](std::string_view value) { request.out = value; }});
+    options.push_back({"--format", [&request](std::string_view value) { request.format = value; }});
   }
   request.text = read_text(read_arguments(args, options, usage));
   if (wants_out && !request.out) {
@@ -50,10 +57,10 @@ void write_to_stderr(const std::string& message) {
   std::fwrite(message.data(), 1, message.size(), stderr);
 }
 
-// The picture of the requested view, as the window keeps it.
-void make_picture(plot_state& s, const plotwork::tdrawing_params& dp) {
-  s.buf.set_size(dp.buf_size.x, dp.buf_size.y, 32);
-  s.dp = dp;
+// The picture of the requested view at its ratio, as the window keeps it.
+void make_picture(plot_state& s, const plot_request& request) {
+  s.dp = request.dp;
+  s.make_picture(request.dp.buf_size.x, request.dp.buf_size.y, request.ratio);
 }
 
 // Parses the text and runs one drawing pass over the picture, as the window
@@ -116,30 +123,25 @@ std::jthread load_fonts_meanwhile() {
 
 int run_table(std::span<char* const> args) {
   const plot_request request = read_plot_request(
-      args, false, "usage: corvale-cli table [--size WxH] [--scale S] [--center X,Y] TEXT");
+      args, false,
+      "usage: corvale-cli table [--size WxH] [--scale S] [--center X,Y] [--pixel-ratio R] TEXT");
   const std::jthread fonts = load_fonts_meanwhile();
   plot_state s;
-  make_picture(s, request.dp);
+  make_picture(s, request);
   std::string table;
   const int status = run_pass(s, request.text, table);
   std::fwrite(table.data(), 1, table.size(), stdout);
   return status;
 }
 
-int run_render(std::span<char* const> args) {
-  const plot_request request = read_plot_request(
-      args, true,
-      "usage: corvale-cli render [--size WxH] [--scale S] [--center X,Y] --out FILE.png TEXT");
-  const auto& size = request.dp.buf_size;
-  if (size.x == 0 || size.y == 0) {
-    throw usage_error("render: a picture needs at least one pixel in each direction");
-  }
-  const std::jthread fonts = load_fonts_meanwhile();
+namespace {
+
+int render_png(const plot_request& request) {
   plot_state s;
-  make_picture(s, request.dp);
+  make_picture(s, request);
   if (s.buf.mem == nullptr) {
-    throw failure("out of memory for a " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-                  " picture");
+    throw failure("out of memory for a " + std::to_string(s.buf.sizex) + "x" +
+                  std::to_string(s.buf.sizey) + " picture");
   }
   std::string table;
   const int status = run_pass(s, request.text, table);
@@ -149,6 +151,51 @@ int run_render(std::span<char* const> args) {
     throw failure(e.what());
   }
   return status;
+}
+
+struct file_closer {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The pass draws into the document instead of a picture; the document is written as it goes.
+int render_svg(const plot_request& request) {
+  const std::string& out = *request.out;
+  std::unique_ptr<std::FILE, file_closer> file;
+  if (out != "-") {
+    file.reset(std::fopen(out.c_str(), "wb"));
+    if (!file) {
+      throw failure("cannot open " + out + " for writing");
+    }
+  }
+  plot_state s;
+  s.dp = request.dp;
+  s.ratio = request.ratio;
+  svg_canvas svg(file ? file.get() : stdout, s.ratio.device_edge(s.dp.buf_size.x),
+                 s.ratio.device_edge(s.dp.buf_size.y), s.ratio);
+  s.canvas = &svg;
+  std::string table;
+  const int status = run_pass(s, request.text, table);
+  const bool written = svg.finish() && (!file || std::fclose(file.release()) == 0);
+  if (!written) {
+    throw failure("cannot write " + (file ? out : std::string("standard output")));
+  }
+  return status;
+}
+
+}  // namespace
+
+int run_render(std::span<char* const> args) {
+  const plot_request request = read_plot_request(
+      args, true,
+      "usage: corvale-cli render [--size WxH] [--scale S] [--center X,Y] [--pixel-ratio R] "
+      "--out FILE.png|FILE.svg|- [--format png|svg] TEXT");
+  const output_format format = output_format_of(*request.out, request.format);
+  const auto& size = request.dp.buf_size;
+  if (size.x == 0 || size.y == 0) {
+    throw usage_error("render: a picture needs at least one pixel in each direction");
+  }
+  const std::jthread fonts = load_fonts_meanwhile();
+  return format == output_format::svg ? render_svg(request) : render_png(request);
 }
 
 }  // namespace cli

@@ -60,4 +60,15 @@ std::vector<option> view_options(plotwork::tdrawing_params& dp) {
   };
 }
 
+option pixel_ratio_option(plotwork::tpixel_ratio& ratio) {
+  return {"--pixel-ratio", [&ratio](std::string_view value) {
+            const f80 r = read_number(value, "--pixel-ratio");
+            if (!(r >= 1 && r <= max_pixel_ratio)) {
+              throw usage_error("--pixel-ratio: a number from 1 to " +
+                                std::to_string(max_pixel_ratio) + ": " + std::string(value));
+            }
+            ratio = plotwork::tpixel_ratio(r);
+          }};
+}
+
 }  // namespace cli

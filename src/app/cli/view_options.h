@@ -6,13 +6,19 @@
 
 #include "app/cli/arguments.h"
 #include "plotwork/drawing_params.h"
+#include "plotwork/pixel_ratio.h"
 
 namespace cli {
 
-// The largest picture side corvale-cli draws.
+// The largest picture side corvale-cli draws, in logical pixels.
 inline constexpr int max_picture_side = 8192;
+// The largest pixel ratio: a screen of 8 device pixels per logical one is beyond any made.
+inline constexpr int max_pixel_ratio = 8;
 
 // The three view options, each writing into dp.
 std::vector<option> view_options(plotwork::tdrawing_params& dp);
+
+// --pixel-ratio R: device pixels per logical pixel of the picture, from 1 to max_pixel_ratio.
+option pixel_ratio_option(plotwork::tpixel_ratio& ratio);
 
 }  // namespace cli

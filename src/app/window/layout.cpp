@@ -4,6 +4,7 @@
 
 #include "app/window/main_window.h"
 #include "app/window/mouse.h"
+#include "app/window/pixel_ratio.h"
 #include "gdi/gdi.h"
 #include "user/constants.h"
 #include "user/user.h"
@@ -17,6 +18,11 @@ constexpr int expression_height = 25;
 constexpr int button_height = 20;
 constexpr int controls_height = expression_height + button_height;
 constexpr int least_field = 100;  // the plot field keeps this much of a large enough client area
+// What a screen reader says of the plot field.
+constexpr const user::WCHAR* picture_name = u"График";
+constexpr const user::WCHAR* picture_description =
+    u"Графики выражений с сеткой, осями и легендой; левая кнопка мыши сдвигает график, "
+    u"колесо масштабирует, правая кнопка передвигает границу поля";
 
 void place_controls(const main_window& w, int width, int table_height) {
   user::MoveWindow(w.expression.handle, 0, 0, width, expression_height, user::TRUE);
@@ -70,27 +76,30 @@ forms::thandler_result on_paint(forms::tmessage&) {
   const winapi::bitmaps::tbitmap& buf = w.state->buf;
   const gdi::HWND target = user::drawing_window(w.form.handle);
   const gdi::HDC dc = gdi::GetDC(target);
-  const int x = w.under_func ? 0 : w.buf_pos.x;
-  const int y = w.under_func ? w.buf_pos.y : 0;
-  gdi::BitBlt(dc, x, y, buf.sizex, buf.sizey, buf.dc, 0, 0, gdi::SRCCOPY);
+  const gdi::POINT field{w.under_func ? 0 : w.buf_pos.x, w.under_func ? w.buf_pos.y : 0};
+  const gdi::POINT at = w.state->ratio.device_corner(field);
+  gdi::BitBlt(dc, at.x, at.y, buf.sizex, buf.sizey, buf.dc, 0, 0, gdi::SRCCOPY);
   gdi::ReleaseDC(target, dc);
+  const gdi::POINT size = w.state->dp.buf_size;  // logical, as the toolkit's geometry is
+  user::set_accessible_picture(w.form.handle,
+                               user::RECT{field.x, field.y, field.x + size.x, field.y + size.y},
+                               picture_name, picture_description);
   return {0, true};
 }
 
 void resize_buf(int newx, int newy) {
   plot_state& s = *window().state;
-  const int m = std::min(s.buf.sizex, s.buf.sizey);
+  const int m = std::min(s.dp.buf_size.x, s.dp.buf_size.y);
   const winapi::bitmaps::tbitmap old = s.buf;
-  s.buf.set_size(newx, newy, 32);
-  s.dp.buf_size = {s.buf.sizex, s.buf.sizey};
+  s.make_picture(newx, newy, form_pixel_ratio());
   if (s.doing_graph) {
     // The running pass still draws into the picture just replaced; even at an
     // unchanged size and view it must start over on the new one.
     s.dp.stop = true;
   }
   if (m != 0) {
-    const int n = std::min(s.buf.sizex, s.buf.sizey);
-    const gdi::POINT centre{(s.buf.sizex - 1) / 2, (s.buf.sizey - 1) / 2};
+    const int n = std::min(newx, newy);
+    const gdi::POINT centre{(newx - 1) / 2, (newy - 1) / 2};
     chg_scale(centre, static_cast<f80>(n) / static_cast<f80>(m), old);
   }
 }

@@ -1,10 +1,13 @@
-// corvale: the desktop plotter. It takes no options; when the window has
-// closed, the storage pool's report goes to standard output.
+// corvale: the desktop plotter. It takes no options (--help and --version
+// answer without a window); when the window has closed, the storage pool's
+// report goes to standard output.
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
+#include "app/window/command_line.h"
 #include "app/window/main_window.h"
 #include "debug_options/checked_pool.h"
 
@@ -26,7 +29,10 @@ void report_start_failure() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (const std::optional<int> status = plotwork_test_main::answer_command_line(argc, argv)) {
+    return *status;
+  }
   debug_options::configure_d_pool();
   try {
     plotwork_test_main::run();

@@ -5,7 +5,9 @@
 #include "app/window/commands.h"
 #include "app/window/layout.h"
 #include "app/window/mouse.h"
+#include "app/window/pixel_ratio.h"
 #include "user/constants.h"
+#include "user/user.h"
 #include "winapi/window_text.h"
 
 namespace plotwork_test_main {
@@ -24,6 +26,11 @@ void create_controls(main_window& w) {
                         w.form.handle, unplaced, on_go_click);
   forms::create_control(&w.table, "Edit", "Таблица", forms::edit_multi_line | read_only,
                         forms::ws_ex_clientedge, w.form.handle, unplaced, nullptr);
+  user::set_accessible_text(w.expression.handle, u"Выражение",
+                            u"Выражения от x через пробел; Enter строит их графики, "
+                            u"\"help\" показывает словарь, \"exit\" закрывает программу");
+  user::set_accessible_text(w.table.handle, u"Таблица",
+                            u"Значения выражений в узлах сетки, видимых на графике");
 }
 
 // Enter presses the button; Alt+E and Alt+T move the focus to the boxes.
@@ -77,7 +84,7 @@ void start(plot_state& s) {
   forms::create_form(&w.form, "Corvale", forms::form_sizeable, 0);
   winapi::strings::set_text(w.form.handle, prompt);
   forms::set_client_size(w.form.handle, user::SIZE{600, 300});
-  s.buf.set_size(600 - w.buf_pos.x, 300, 32);
+  s.make_picture(600 - w.buf_pos.x, 300, form_pixel_ratio());
   create_controls(w);
   create_accelerators(w);
   install_handlers(w);

@@ -36,8 +36,11 @@ void pan_to(main_window& w, gdi::POINT np) {
   const plotwork::tpoint nf = point_to_func(np);
   s.dp.shiftx = s.dp.shiftx + (w.pos_pressed.x - nf.x);
   s.dp.shifty = s.dp.shifty + (w.pos_pressed.y - nf.y);
-  gdi::BitBlt(s.buf.dc, 0, 0, s.buf.sizex, s.buf.sizey, s.buf.dc, w.pos_pressed_screen.x - np.x,
-              w.pos_pressed_screen.y - np.y, gdi::SRCCOPY);
+  // A logical pixel of the move is ratio device pixels of the picture.
+  const gdi::POINT from = s.ratio.device_corner(w.pos_pressed_screen);
+  const gdi::POINT to = s.ratio.device_corner(np);
+  gdi::BitBlt(s.buf.dc, 0, 0, s.buf.sizex, s.buf.sizey, s.buf.dc, from.x - to.x, from.y - to.y,
+              gdi::SRCCOPY);
   w.pos_pressed_screen = np;
   redraw_after_view_change();
 }
@@ -82,13 +85,16 @@ f80 limited_scale(f80 scale) {
 }
 
 // Where old_buf lands in the picture when every pixel p goes to
-// bufp + (p - bufp) * dscale, the picture's size taken into account.
+// bufp + (p - bufp) * dscale, the picture's size taken into account; in
+// device pixels, as both pictures are.
 void stretch_preview(gdi::POINT bufp, f80 dscale, const winapi::bitmaps::tbitmap& old_buf) {
-  const winapi::bitmaps::tbitmap& buf = window().state->buf;
+  const plot_state& s = *window().state;
+  const winapi::bitmaps::tbitmap& buf = s.buf;
+  const plotwork::tpoint at{s.ratio.to_device(bufp.x), s.ratio.to_device(bufp.y)};
   const f80 ratio_x = static_cast<f80>(buf.sizex) / static_cast<f80>(old_buf.sizex);
   const f80 ratio_y = static_cast<f80>(buf.sizey) / static_cast<f80>(old_buf.sizey);
-  const int xd = float_80::to_int32(bufp.x * (ratio_x - dscale));
-  const int yd = float_80::to_int32(bufp.y * (ratio_y - dscale));
+  const int xd = float_80::to_int32(at.x * (ratio_x - dscale));
+  const int yd = float_80::to_int32(at.y * (ratio_y - dscale));
   const int wd = float_80::to_int32(old_buf.sizex * dscale);
   const int hd = float_80::to_int32(old_buf.sizey * dscale);
   gdi::StretchBlt(buf.dc, xd, yd, wd, hd, old_buf.dc, 0, 0, old_buf.sizex, old_buf.sizey,

@@ -1,0 +1,189 @@
+#include "app/cli/svg_canvas.h"
+
+#include <cairo-ft.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "gdi/gdi.h"
+#include "gdi/text_layout.h"
+#include "gdi/utf16_text.h"
+#include "plotwork/drawing_resources.h"
+#include "winapi/text_conversion.h"
+
+namespace cli {
+namespace {
+
+constexpr gdi::COLORREF fresh_picture = 0x000000;  // a new bitmap's zeroed pixels
+constexpr gdi::COLORREF axis_color = 0x444444;
+constexpr gdi::COLORREF grid_color = 0x777777;
+
+cairo_status_t write_to(void* file, const unsigned char* data, unsigned int length) {
+  return std::fwrite(data, 1, length, static_cast<std::FILE*>(file)) == length
+             ? CAIRO_STATUS_SUCCESS
+             : CAIRO_STATUS_WRITE_ERROR;
+}
+
+void set_color(cairo_t* cr, gdi::COLORREF color) {
+  cairo_set_source_rgb(cr, (color & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0,
+                       (color >> 16 & 0xFF) / 255.0);
+}
+
+}  // namespace
+
+svg_canvas::svg_canvas(std::FILE* out, gdi::LONG width, gdi::LONG height,
+                       plotwork::tpixel_ratio ratio)
+    : ratio_(ratio),
+      surface_(cairo_svg_surface_create_for_stream(write_to, out, width, height)),
+      cr_(nullptr),
+      measure_(gdi::CreateCompatibleDC(nullptr)) {
+  // Pixels, so that the document rasterised at its size is the bitmap's size.
+  cairo_svg_surface_set_document_unit(surface_, CAIRO_SVG_UNIT_PX);
+  cr_ = cairo_create(surface_);
+  gdi::SelectObject(measure_, plotwork::drawing_resources(ratio_).grid_font);
+  fill_rectangle(0, 0, width, height, fresh_picture);
+}
+
+svg_canvas::~svg_canvas() {
+  if (cr_) {
+    cairo_destroy(cr_);
+  }
+  cairo_surface_destroy(surface_);
+  for (const auto& [key, face] : faces_) {
+    cairo_font_face_destroy(face);
+  }
+  gdi::DeleteDC(measure_);
+}
+
+bool svg_canvas::finish() {
+  flush_cleared();
+  cairo_destroy(cr_);
+  cr_ = nullptr;
+  cairo_surface_finish(surface_);
+  return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+}
+
+void svg_canvas::fill_rectangle(double x, double y, double width, double height,
+                                gdi::COLORREF color) {
+  set_color(cr_, color);
+  cairo_rectangle(cr_, x, y, width, height);
+  cairo_fill(cr_);
+}
+
+void svg_canvas::flush_cleared() {
+  if (cleared_.end > cleared_.first) {
+    fill_rectangle(cleared_.first, 0, cleared_.end - cleared_.first, cleared_.height,
+                   plotwork::bk_color);
+  }
+  cleared_ = {};
+}
+
+void svg_canvas::clear_column(gdi::LONG column, gdi::LONG height) {
+  if (column != cleared_.end || height != cleared_.height) {
+    flush_cleared();
+    cleared_ = {column, column, height};
+  }
+  cleared_.end = column + 1;
+}
+
+// Two dots touch when their squares share an edge or a corner.
+void svg_canvas::dot(plotwork::tpoint centre, gdi::POINT corner, gdi::COLORREF color) {
+  const std::int64_t size = dot_size();
+  const auto apart = [](gdi::LONG a, gdi::LONG b) { return std::llabs(std::int64_t{a} - b); };
+  const bool touches = !curve_.empty() && apart(corner.x, last_corner_.x) <= size &&
+                       apart(corner.y, last_corner_.y) <= size;
+  if (!touches) {
+    curve_.emplace_back();
+  }
+  // Pixel centres lie on whole device coordinates; in the document a pixel spans one unit.
+  curve_.back().push_back(
+      {static_cast<double>(centre.x) + 0.5, static_cast<double>(centre.y) + 0.5});
+  last_corner_ = corner;
+  curve_color_ = color;
+}
+
+// A lone dot is a path of no length, which the round cap draws as the dot.
+void svg_canvas::end_curve() {
+  flush_cleared();
+  if (curve_.empty()) {
+    return;
+  }
+  cairo_new_path(cr_);
+  for (const std::vector<tpoint_d>& subpath : curve_) {
+    cairo_move_to(cr_, subpath.front().x, subpath.front().y);
+    for (const tpoint_d& p : subpath) {
+      cairo_line_to(cr_, p.x, p.y);
+    }
+  }
+  set_color(cr_, curve_color_);
+  cairo_set_line_width(cr_, dot_size());
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr_);
+  curve_.clear();
+}
+
+void svg_canvas::line(plotwork::tline_kind kind, bool vertical, plotwork::tdevice_band band,
+                      gdi::LONG length) {
+  flush_cleared();
+  const double across = band.first + band.width / 2.0;
+  set_color(cr_, kind == plotwork::tline_kind::axis ? axis_color : grid_color);
+  cairo_set_line_width(cr_, band.width);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+  cairo_new_path(cr_);
+  cairo_move_to(cr_, vertical ? across : 0, vertical ? 0 : across);
+  cairo_line_to(cr_, vertical ? across : length, vertical ? length : across);
+  cairo_stroke(cr_);
+}
+
+cairo_font_face_t* svg_canvas::face_of(const std::string& file, int index) {
+  auto found = faces_.find({file, index});
+  if (found == faces_.end()) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file.c_str()));
+    FcPatternAddInteger(pattern, FC_INDEX, index);
+    found = faces_.emplace(std::pair{file, index}, cairo_ft_font_face_create_for_pattern(pattern))
+                .first;
+    FcPatternDestroy(pattern);
+  }
+  return found->second;
+}
+
+// The cell and every glyph where the bitmap has them; the glyphs are cut to the cell, as there.
+void svg_canvas::text(gdi::POINT corner, std::string_view text, gdi::COLORREF color) {
+  flush_cleared();
+  const winapi::strings::awide wide = winapi::strings::to_wide(text);
+  const std::optional<gdi::text_layout> layout = gdi::lay_out_text(measure_, wide.p, wide.l);
+  if (!layout) {
+    return;
+  }
+  fill_rectangle(corner.x, corner.y, static_cast<double>(layout->width), layout->cell_height,
+                 plotwork::bk_color);
+  cairo_save(cr_);
+  cairo_rectangle(cr_, corner.x, corner.y, static_cast<double>(layout->width), layout->cell_height);
+  cairo_clip(cr_);
+  cairo_set_font_face(cr_, face_of(layout->face_file, layout->face_index));
+  cairo_set_font_size(cr_, layout->em);
+  const std::string utf8 = gdi::to_utf8(layout->code_points);
+  cairo_glyph_t* glyphs = nullptr;
+  int count = 0;
+  const double baseline = corner.y + layout->ascent;
+  if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr_), corner.x, baseline, utf8.data(),
+                                       static_cast<int>(utf8.size()), &glyphs, &count, nullptr,
+                                       nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+    if (static_cast<std::size_t>(count) == layout->pens.size()) {
+      for (int i = 0; i < count; ++i) {
+        glyphs[i].x = static_cast<double>(corner.x + layout->pens[static_cast<std::size_t>(i)]);
+      }
+    }
+    set_color(cr_, color);
+    cairo_show_glyphs(cr_, glyphs, count);
+    cairo_glyph_free(glyphs);
+  }
+  cairo_restore(cr_);
+}
+
+}  // namespace cli

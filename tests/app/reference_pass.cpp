@@ -1,0 +1,28 @@
+#include "reference_pass.h"
+
+#include <cstring>
+
+#include "app/drawing_pass.h"
+#include "app/parse_text.h"
+
+namespace app = plotwork_test_main;
+
+std::vector<std::uint32_t> pixels_of(const winapi::bitmaps::tbitmap& b) {
+  std::vector<std::uint32_t> p(static_cast<std::size_t>(b.sizex) * b.sizey);
+  std::memcpy(p.data(), b.mem, p.size() * sizeof(std::uint32_t));
+  return p;
+}
+
+reference_result reference_pass(const std::string& text, const plotwork::tdrawing_params& dp) {
+  app::plot_state s;
+  app::parse_text(text, s.d, s.funcs);
+  s.buf.set_size(dp.buf_size.x, dp.buf_size.y, 32);
+  s.dp = dp;
+  reference_result r;
+  app::show_all_funcs(s, {.process_messages = {},
+                          .table_wanted = [] { return true; },
+                          .set_table = [&](const std::string& t) { r.table = t; },
+                          .re_paint = [] {}});
+  r.pixels = pixels_of(s.buf);
+  return r;
+}

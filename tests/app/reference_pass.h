@@ -1,0 +1,19 @@
+#pragma once
+// What corvale-cli draws and tabulates for a text and a view: the reference
+// that the window's field and table box must equal.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plotwork/drawing_params.h"
+#include "winapi/bitmap.h"
+
+struct reference_result {
+  std::vector<std::uint32_t> pixels;  // rows as the picture stores them
+  std::string table;
+};
+
+reference_result reference_pass(const std::string& text, const plotwork::tdrawing_params& dp);
+
+std::vector<std::uint32_t> pixels_of(const winapi::bitmaps::tbitmap& b);
