@@ -167,6 +167,6 @@ int main(int argc, char** argv) {
   table.print_target(stdout, bench::trigonometric_case.corvale_text, bench::peer::corvale,
                      bench::peer::by_hand, 1.15);
   table.print_target(stdout, bench::arithmetic_case.corvale_text, bench::peer::corvale,
-                     bench::peer::muparser, 2.5);
+                     bench::peer::muparser, 2.0);
   return 0;
 }

@@ -39,43 +39,24 @@ inline f80 argument(const arguments& a, std::int32_t k) {
   return f80_parser::get_value(a.get_element(a.first_index() + k - 1));
 }
 
-// op(a1, a2) with a1 evaluated before a2, or, with `second_first`, a2 before
-// a1. An operand evaluated last that is a constant or a variable is read
-// without a call: its reading has no effect, and no f80 then has to be kept in
-// memory across a call (x87 registers do not survive one). The left operand
-// of an operator that evaluates it first may head a chain of such operators,
-// which get_left_value walks by a loop.
-template <bool second_first = false, class Op>
-[[gnu::always_inline]] inline f80 binary(operand_list ops, Op op) {
-  const f80_parser::afunc_tree& earlier = ops[second_first ? 1 : 0];
-  const f80_parser::afunc_tree& last_ref = ops[second_first ? 0 : 1];
-  if (last_ref.is_null()) [[unlikely]] {
+// op(a1, a2) with a2 evaluated before a1. An operand evaluated last that is a
+// constant or a variable is read without a call: its reading has no effect,
+// and no f80 then has to be kept in memory across a call (x87 registers do
+// not survive one).
+template <class Op>
+[[gnu::always_inline]] inline f80 second_first(operand_list ops, Op op) {
+  if (ops[0].is_null()) [[unlikely]] {
     throw f80_parser::invalid_expression();
   }
-  const auto evaluate_earlier = [&earlier] {
-    return second_first ? f80_parser::get_value(earlier) : f80_parser::get_left_value(earlier);
-  };
-  const f80_parser::func_tree& last = *last_ref;
-  f80 e;
-  f80 l;
+  const f80_parser::func_tree& last = *ops[0];
+  const f80 a2 = f80_parser::get_value(ops[1]);
   if (last.kind == f80_parser::token_kind::CONST) {
-    e = evaluate_earlier();
-    l = last.n;
-  } else if (last.kind == f80_parser::token_kind::VARIABLE) {
-    e = evaluate_earlier();
-    l = *last.an;
-  } else {
-    e = evaluate_earlier();
-    l = f80_parser::value_of(last);
+    return op(last.n, a2);
   }
-  return second_first ? op(l, e) : op(e, l);
-}
-
-// op(left, a2) for a binary operator whose left operand has already been
-// evaluated to `left`: what binary() does once it has that value.
-template <class Op>
-[[gnu::always_inline]] inline f80 with_left(f80 left, const f80_parser::afunc_tree& right, Op op) {
-  return op(left, f80_parser::get_value(right));
+  if (last.kind == f80_parser::token_kind::VARIABLE) {
+    return op(*last.an, a2);
+  }
+  return op(f80_parser::value_of(last), a2);
 }
 
 }  // namespace func_lib

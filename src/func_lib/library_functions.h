@@ -22,12 +22,6 @@ f80 mul(const arguments& a);
 f80 sub(const arguments& a);
 // a1 / a2, a1 evaluated first; division by zero gives infinities or NaN, no error.
 f80 div(const arguments& a);
-// The chain steps of "+", "*", "-" and "/": the same operation with its left
-// operand already evaluated to `left`, the right one evaluated now.
-f80 add_step(f80 left, const f80_parser::afunc_tree& right);
-f80 mul_step(f80 left, const f80_parser::afunc_tree& right);
-f80 sub_step(f80 left, const f80_parser::afunc_tree& right);
-f80 div_step(f80 left, const f80_parser::afunc_tree& right);
 // a1 ** a2, a2 evaluated first; a negative base always raises argument_error.
 f80 pow(const arguments& a);
 // ln a1, or the logarithm of a1 to the base a2, the base evaluated first.

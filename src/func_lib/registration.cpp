@@ -6,7 +6,6 @@
 namespace func_lib {
 namespace {
 
-using f80_parser::chain_function;
 using f80_parser::func_tree;
 using f80_parser::token_kind;
 using f80_parser::tree_function;
@@ -41,11 +40,11 @@ void lib_add_basic(dictionary& d) {
     store(d, name, new_entry(name, description, kind));
   };
   const auto add_operator = [&d](std::string_view name, std::string_view description,
-                                 tree_function tree_func, chain_function chain_func,
-                                 std::int32_t priority, bool can_be_func, bool right_associated) {
+                                 tree_function tree_func, bool left_chain, std::int32_t priority,
+                                 bool can_be_func, bool right_associated) {
     func_tree entry = new_entry(name, description, token_kind::OPERATOR);
     entry.tree_func = tree_func;
-    entry.chain_func = chain_func;
+    entry.left_chain = left_chain;
     entry.priority = priority;
     entry.can_be_func = can_be_func;
     entry.right_associated = right_associated;
@@ -56,12 +55,12 @@ void lib_add_basic(dictionary& d) {
   add_any(",", "Разделитель операндов", token_kind::DELIMITER);
   add_any("(", "Открывающая скобочка", token_kind::OPEN_BRACKET);
   add_any(")", "Закрывающая скобочка", token_kind::CLOSE_BRACKET);
-  add_operator("+", "Складывает 2 числа", add, add_step, add_sub, false, false);
-  add_operator("-", "Вычитает 2 числа", sub, sub_step, add_sub, true, false);
-  add_operator("*", "Перемножает 2 числа", mul, mul_step, mul_div, false, false);
-  add_operator("/", "Делит 2 числа", div, div_step, mul_div, false, false);
-  // The power evaluates its right operand first, so it has no chain step.
-  add_operator("^", "Возводит первое число в степень второго", pow, nullptr, pow_root, false, true);
+  add_operator("+", "Складывает 2 числа", add, true, add_sub, false, false);
+  add_operator("-", "Вычитает 2 числа", sub, true, add_sub, true, false);
+  add_operator("*", "Перемножает 2 числа", mul, true, mul_div, false, false);
+  add_operator("/", "Делит 2 числа", div, true, mul_div, false, false);
+  // The power evaluates its right operand first and associates to the right: no chain.
+  add_operator("^", "Возводит первое число в степень второго", pow, false, pow_root, false, true);
 }
 
 void lib_add_funcs(dictionary& d) {

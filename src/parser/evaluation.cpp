@@ -1,8 +1,5 @@
 #include "parser/evaluation.h"
 
-#include <array>
-#include <vector>
-
 namespace func_lib::f80_parser {
 
 namespace {
@@ -25,65 +22,7 @@ const afunc_tree& right_operand(const func_tree& link) {
   return link.childs.elements()[1];
 }
 
-// A chain link waiting for the value of its left operand.
-struct pending_link {
-  chain_function chain_func;
-  const afunc_tree* right;  // in the link's operand storage, which evaluation leaves alone
-};
-
-// `node` has a chain step. When it is a chain link with both operands
-// present, fills `link` with what finishes it and returns its left operand;
-// else null, and its tree_func evaluates it.
-[[gnu::always_inline]] inline const func_tree* step_down(const func_tree& node,
-                                                         pending_link& link) {
-  const std::span<const afunc_tree> operands = node.childs.elements();
-  if (operands.size() != 2 || operands[0].is_null() || operands[1].is_null()) {
-    return nullptr;
-  }
-  link = {node.chain_func, &operands[1]};
-  return &*operands[0];
-}
-
-// Finishes the links from the lowest (the last) up, starting from the value
-// of the lowest one's left operand.
-number finish(number v, std::span<const pending_link> links) {
-  for (auto link = links.rbegin(); link != links.rend(); ++link) {
-    v = link->chain_func(v, *link->right);
-  }
-  return v;
-}
-
 }  // namespace
-
-number chain_value(const func_tree& node) {
-  // The links wait here for the value of their left operand, the lower ones
-  // later: in the frame for chains of everyday length, the rest on the heap.
-  std::array<pending_link, 16> near;
-  std::vector<pending_link> far;
-  std::size_t near_count = 0;
-  const func_tree* lowest = &node;
-  number v;
-  for (;;) {
-    pending_link link;
-    const func_tree* left = step_down(*lowest, link);
-    if (left == nullptr) {
-      v = lowest->tree_func(lowest->childs);
-      break;
-    }
-    if (near_count < near.size()) {
-      near[near_count++] = link;
-    } else {
-      far.push_back(link);
-    }
-    if (!has_chain_step(*left)) {
-      v = value_of(*left);
-      break;
-    }
-    lowest = left;
-  }
-  v = finish(v, far);
-  return finish(v, std::span(near.data(), near_count));
-}
 
 key_based_vectors::vector get_expression(const parsed_function& pf) {
   return pf.expression;

@@ -7,26 +7,21 @@
 
 namespace func_lib::f80_parser {
 
-// Whether the node is an operator with a chain step (see chain_function).
-[[gnu::always_inline]] inline bool has_chain_step(const func_tree& node) {
-  return node.kind == token_kind::OPERATOR && node.chain_func != nullptr;
+// Whether the node is an operator that walks its left chain by a loop (see left_chain).
+inline bool is_left_chain_operator(const func_tree& node) {
+  return node.kind == token_kind::OPERATOR && node.left_chain;
 }
 
-// A chain link: an operator with a chain step and two operands, the right one
+// A chain link: an operator marked left_chain with two operands, the right one
 // present. Evaluation, copy and release go down the left operands of a chain
 // of links by a loop instead of recursion.
 inline bool is_chain_link(const func_tree& node) {
-  if (!has_chain_step(node)) {
+  if (!is_left_chain_operator(node)) {
     return false;
   }
   const std::span<const afunc_tree> operands = node.childs.elements();
   return operands.size() == 2 && !operands[1].is_null();
 }
-
-// The value of an operator with a chain step, the chain of links below it
-// walked by a loop, in the order, with the rounding and the exceptions of its
-// tree_func.
-number chain_value(const func_tree& node);
 
 // The value of a node that has passed its checks. Nothing is cached: every
 // call walks the tree, and a variable reads its storage now.
@@ -50,17 +45,6 @@ number chain_value(const func_tree& node);
     throw invalid_expression();
   }
   return value_of(*t);
-}
-
-// The value of the left operand of an operator with a chain step: the
-// tree_func of such an operator evaluates its left operand with this, so that
-// a chain of links below it is walked by a loop rather than by recursion.
-[[gnu::always_inline]] inline number get_left_value(const afunc_tree& left) {
-  if (left.is_null()) {
-    throw invalid_expression();
-  }
-  const func_tree& node = *left;
-  return has_chain_step(node) ? chain_value(node) : value_of(node);
 }
 
 inline number eval_function(const parsed_function& pf) {

@@ -49,14 +49,6 @@ enum class token_kind : std::uint8_t {
 // Evaluates an operator or function node from its unevaluated operands.
 using tree_function = number (*)(const func_tree_vectors::vector& childs);
 
-// Finishes a binary operator node whose left operand has already been
-// evaluated to `left`: evaluates the right operand and combines the two
-// exactly as the node's tree_func does. Only an operator whose tree_func
-// evaluates its left operand first (with get_left_value), once, then its
-// right operand has one; a left-associated chain of such operators is then
-// evaluated without recursion.
-using chain_function = number (*)(number left, const afunc_tree& right);
-
 struct func_tree {
   key_based_vectors::vector name;
   key_based_vectors::vector description;
@@ -64,7 +56,9 @@ struct func_tree {
   number n = 0.0L;
   anumber an = nullptr;
   tree_function tree_func = nullptr;
-  chain_function chain_func = nullptr;
+  // An operator whose tree_func walks a left-associated chain of such
+  // operators by a loop; copy and release then walk it by a loop as well.
+  bool left_chain = false;
   func_tree_vectors::vector childs;  // always empty in dictionary entries and tokens
   std::int32_t priority = 0;
   bool can_be_func = false;
@@ -113,7 +107,7 @@ class invalid_argument : public runtime::named_error {
 // Nesting of brackets, calls, prefix operators and right operands is limited
 // to max_depth so that parsing, evaluation, copying and release never exhaust
 // the stack; deeper input raises this. A left-associated chain of operators
-// that have a chain_func is walked by a loop, so its length costs no depth.
+// marked left_chain is walked by a loop, so its length costs no depth.
 class nesting_too_deep : public runtime::named_error {
  public:
   nesting_too_deep() : named_error("FUNC_LIB.F80_PARSER.NESTING_TOO_DEEP") {}

@@ -212,7 +212,7 @@ class function_parser {
     const subtree left = t;
     t = {do_new(tmp_t), 1};
     // The walks go down a chain of links by a loop: a link on the left adds no level.
-    const bool chained = has_chain_step(tmp_t) && is_chain_link(*left.t);
+    const bool chained = is_left_chain_operator(tmp_t) && is_chain_link(*left.t);
     append_operand(t, left, chained ? 0 : 1);
     subtree r = do_tree({}, to_pair(tmp_t));
     append_operand(t, r);

@@ -71,7 +71,11 @@ queue_state& state() {
 }
 
 void consult_toolkit(bool wait) {
-  toolkit_ticker::instance().take();
+  // A wait takes no tick: the ticker wakes a millisecond after every take, so
+  // an idle program blocked here leaves it asleep.
+  if (!wait) {
+    toolkit_ticker::instance().take();
+  }
   QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "user/accessibility.h"
+#include "user/caret_rest.h"
 #include "user/input_filter.h"
 #include "user/toolkit_translation.h"
 
@@ -58,6 +59,7 @@ QApplication* application() {
   static QApplication* app = nullptr;
   if (!app && (app = find_or_create_application())) {
     app->installEventFilter(new input_filter(app));
+    app->installEventFilter(new caret_rest(app));
     install_toolkit_translation(*app);
     install_form_accessibility();
   }

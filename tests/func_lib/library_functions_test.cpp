@@ -46,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
         text_case{"ln(1)", 0, gives(0.0L)}, text_case{"ln(8,2)", 0, gives(ef::log(8.0L, 2.0L))},
         text_case{"ln(8,1)", 0, raises_argument_error},
         text_case{"ln(0)", 0, raises_constraint_error},
-        text_case{"ln(ln(0),2,3)", 0, raises_invalid_expression}));
+        text_case{"ln(ln(0),2,3)", 0, raises_invalid_expression},
+        // Chains whose operands are leaves, pairs of leaves, calls and "++" nodes.
+        text_case{"x*x+x*x-x/2+3*x+1", 2, gives(14.0L)},
+        text_case{"++(2,3)*4-1/4", 0, gives(19.75L)}, text_case{"1-x*-0", 0, gives(1.0L)},
+        text_case{"-0*1+-0", 0, gives(0.0L)}, text_case{"x-x+1/0-1/0", 5, gives_nan}));
 
 INSTANTIATE_TEST_SUITE_P(IntegerParts, library_function,
                          ::testing::Values(text_case{"trunc(-2.5)", 0, gives(-3.0L)},
@@ -106,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                       text_case{"poly(2,sqrt(-1),ln(0))", 0, raises_argument_error},
                       text_case{"++(sqrt(-1),ln(0))", 0, raises_argument_error},
                       text_case{"**(sqrt(-1),ln(0))", 0, raises_argument_error},
-                      text_case{"case(1,10,ln(0))", 0, gives(10.0L)}));
+                      text_case{"case(1,10,ln(0))", 0, gives(10.0L)},
+                      text_case{"sqrt(-1)+1+ln(0)", 0, raises_argument_error},
+                      text_case{"1+ln(0)*sqrt(-1)", 0, raises_constraint_error},
+                      text_case{"1*x+sqrt(-1)/ln(0)", 0, raises_argument_error},
+                      // A variable on the right is read after the left operand ran.
+                      text_case{"integral(intvar,0,1,4)+intvar", 0, gives_nan}));
 
 INSTANTIATE_TEST_SUITE_P(
     Names, library_function,

@@ -124,7 +124,7 @@ TEST_F(long_chain, MixedOperatorsAndOperandsWithoutChainStep) {
            row{"0" + repeated("+2*3-4/8+1", groups), 6.5L * groups},
            // a prefix minus at the foot of the chain
            row{"-1" + repeated("-1", chain_terms - 1), -static_cast<f80>(chain_terms)},
-           // a power, which has no chain step, at the foot and in every term
+           // a power, which forms no chain, at the foot and in every term
            row{"2^2" + repeated("+2^2", chain_terms - 1), 4.0L * chain_terms},
        }) {
     SCOPED_TRACE(c.text.substr(0, 12));

@@ -13,7 +13,6 @@
 namespace {
 
 using func_lib::f80_parser::bounded_text;
-using func_lib::f80_parser::chain_function;
 using func_lib::f80_parser::func_tree;
 using func_lib::f80_parser::token_kind;
 using func_lib::f80_parser::tree_function;
@@ -60,7 +59,7 @@ TEST(vocabulary, EveryEntryKeepsTheDefaultsOutsideItsKind) {
       EXPECT_EQ(float_80::to_bits(e.n), float_80::to_bits(0.0L));
     }
     if (e.kind != token_kind::OPERATOR) {
-      EXPECT_EQ(e.chain_func, nullptr);
+      EXPECT_FALSE(e.left_chain);
       EXPECT_EQ(e.priority, 0);
       EXPECT_FALSE(e.can_be_func);
       EXPECT_FALSE(e.right_associated);
@@ -99,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct evaluator_of_key {
   const char* key;
   tree_function tree_func;
-  chain_function chain_func;
+  bool left_chain;
   std::int32_t priority;
   bool can_be_func;
   bool right_associated;
@@ -111,26 +110,25 @@ TEST_P(vocabulary_evaluator, IsTheLibraryFunctionWithItsOperatorFields) {
   const full_vocabulary v;
   const func_tree e = entry(v, GetParam().key);
   EXPECT_EQ(e.tree_func, GetParam().tree_func);
-  EXPECT_EQ(e.chain_func, GetParam().chain_func);
+  EXPECT_EQ(e.left_chain, GetParam().left_chain);
   EXPECT_EQ(e.priority, GetParam().priority);
   EXPECT_EQ(e.can_be_func, GetParam().can_be_func);
   EXPECT_EQ(e.right_associated, GetParam().right_associated);
 }
 
 // One function stands behind "+" and "++", and behind "*" and "**". The
-// left-associated operators have a chain step; the power, which evaluates its
-// right operand first, and the functions have none.
+// left-associated operators walk their chains by a loop; the power, which
+// evaluates its right operand first, and the functions do not.
 INSTANTIATE_TEST_SUITE_P(
     Operators, vocabulary_evaluator,
-    ::testing::Values(
-        evaluator_of_key{"+", func_lib::add, func_lib::add_step, func_lib::add_sub, false, false},
-        evaluator_of_key{"-", func_lib::sub, func_lib::sub_step, func_lib::add_sub, true, false},
-        evaluator_of_key{"*", func_lib::mul, func_lib::mul_step, func_lib::mul_div, false, false},
-        evaluator_of_key{"/", func_lib::div, func_lib::div_step, func_lib::mul_div, false, false},
-        evaluator_of_key{"^", func_lib::pow, nullptr, func_lib::pow_root, false, true},
-        evaluator_of_key{"++", func_lib::add, nullptr, 0, false, false},
-        evaluator_of_key{"**", func_lib::mul, nullptr, 0, false, false},
-        evaluator_of_key{"integral", func_lib::integral, nullptr, 0, false, false}));
+    ::testing::Values(evaluator_of_key{"+", func_lib::add, true, func_lib::add_sub, false, false},
+                      evaluator_of_key{"-", func_lib::sub, true, func_lib::add_sub, true, false},
+                      evaluator_of_key{"*", func_lib::mul, true, func_lib::mul_div, false, false},
+                      evaluator_of_key{"/", func_lib::div, true, func_lib::mul_div, false, false},
+                      evaluator_of_key{"^", func_lib::pow, false, func_lib::pow_root, false, true},
+                      evaluator_of_key{"++", func_lib::add, false, 0, false, false},
+                      evaluator_of_key{"**", func_lib::mul, false, 0, false, false},
+                      evaluator_of_key{"integral", func_lib::integral, false, 0, false, false}));
 
 TEST(vocabulary, ConstantsAndVariables) {
   const full_vocabulary v;

@@ -139,7 +139,7 @@ TEST_F(parser_test, ReparsingReleasesThePreviousTree) {
 }
 
 // Deep input must fail cleanly instead of exhausting the stack, and leak nothing.
-// The operators of this vocabulary have no chain step, so a chain of them nests too.
+// The operators of this vocabulary are not marked left_chain, so a chain of them nests too.
 struct deep_case {
   const char* name;
   std::string text;
