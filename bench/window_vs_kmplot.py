@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""The real corvale window beside KmPlot under one private Xvfb: both pinned to the same
+cores, both driven by xdotool through the same gestures on a plot field of about 1920x1080
+showing sin(x), cos(x) and x*x/4, interleaved run by run. A shared-memory grabber on other
+cores watches the window to find when the screen settles; CPU comes from /proc/PID/stat.
+Prints medians and the ratio Corvale / KmPlot for every figure.
+
+  window_vs_kmplot.py [--corvale PATH] [--runs N] [--install-kmplot]
+                      [--program-cores 0-2] [--driver-cores 3-5]
+
+--install-kmplot installs Debian's kmplot with apt-get first (never replacing a package)."""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from screen_grabber import ScreenGrabber
+
+FIELD = (1920, 1080)
+SCREEN = "2560x1440x24"
+PAN_STEPS = 150
+PAN_STEP_PX = 10
+PAN_PACE_S = 0.016
+CLOCK_TICK_MS = 1000 / os.sysconf("SC_CLK_TCK")
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True,
+                          text=True).stdout
+
+
+def cpu_ms(pid):
+    """User and system time of the whole process, every thread included."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) * CLOCK_TICK_MS
+
+
+class Program:
+    """A plotter under test: how it starts, where its field lies in its window, and how a
+    new text is entered. Subclasses fill in the differences."""
+    name = ""
+    window_size = FIELD
+    field_offset = (0, 0)
+    zoom_key = []
+
+    def __init__(self, cores, env):
+        self.cores, self.env = cores, env
+        self.process = None
+        self.window = None
+
+    def spawn(self):
+        self.process = subprocess.Popen(["taskset", "-c", self.cores, *self.command()],
+                                        env=self.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+
+    def field_rect(self):
+        """The field on the screen, as large as the benchmark makes it, with the window at
+        the top left corner."""
+        return (*self.field_offset, *FIELD)
+
+    def field_point(self, fx, fy):
+        """A point of the window (not of the screen) at fractions of the field's size."""
+        return (self.field_offset[0] + int(fx * FIELD[0]),
+                self.field_offset[1] + int(fy * FIELD[1]))
+
+    def resize(self, width, height):
+        xdotool("windowsize", self.window, width, height)
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+
+
+class Corvale(Program):
+    name = "Corvale"
+    field_offset = (300, 0)  # the column of controls is 300 pixels wide at start
+    window_size = (300 + FIELD[0], FIELD[1])
+    text = "sin(x) cos(x) x*x/4"
+    new_text = "sin(x) cos(x) x*x/5"
+
+    def __init__(self, cores, env, path):
+        super().__init__(cores, env)
+        self.path = path
+
+    def command(self):
+        return [self.path]
+
+    def find_window(self):
+        self.window = xdotool("search", "--sync", "--name", "^Введите выражение").split()[0]
+
+    def start_field(self, x, y, width, height):
+        return (x + 300, y, width - 300, height)  # the controls' caret blinks
+
+    def type_text(self, text):
+        xdotool("mousemove", "--window", self.window, 100, 12, "click", 1, "key", "ctrl+a",
+                "BackSpace", "type", "--delay", 2, text)
+
+    def show_functions(self):
+        self.type_text(self.text)
+        xdotool("key", "Return")
+
+    def prepare_new_text(self):
+        self.type_text(self.new_text)
+
+    def enter_new_text(self):
+        xdotool("key", "Return")
+
+
+class KmPlot(Program):
+    name = "KmPlot"
+    field_offset = (440, 58)  # the function dock on the left, menu and tool bars above
+    window_size = (440 + FIELD[0], 58 + FIELD[1] + 28)
+    zoom_key = ["keydown", "ctrl"]  # the wheel alone scrolls nothing; with Ctrl it zooms
+    def start_field(self, x, y, width, height):
+        return (x, y, width, height)
+    functions = ["f(x)=sin(x)", "g(x)=cos(x)", "h(x)=x*x/4"]
+    new_text = "x*x/5"
+
+    def command(self):
+        return ["kmplot"]
+
+    def find_window(self):
+        self.window = xdotool("search", "--sync", "--onlyvisible", "--class",
+                              "kmplot").split()[0]
+
+    def call_parser(self, method, *args):
+        subprocess.run(["gdbus", "call", "--session", "--dest",
+                        f"org.kde.kmplot-{self.process.pid}", "--object-path", "/parser",
+                        "--method", "org.kde.kmplot.Parser." + method, *map(str, args)],
+                       check=True, capture_output=True, env=self.env)
+
+    def show_functions(self):
+        for function in self.functions:
+            self.call_parser("addFunction", function, "")
+
+    def prepare_new_text(self):
+        pass
+
+    def enter_new_text(self):
+        # KmPlot's function editor applies a text on a timer while it is typed, not on
+        # Enter; its scripting interface sets the text at once, which is the fair match.
+        self.call_parser("setFunctionExpression", len(self.functions) - 1, 0, self.new_text)
+
+
+def run_gestures(program, grabber, figures):
+    """One start of the program and every gesture once, adding a sample to each figure."""
+    width, height = program.window_size
+    figures["start-up to the first picture, settled"].append(start_up(program, grabber))
+    field = program.field_rect()
+
+    def settle(gesture):
+        grabber.grab_changed(field)
+        since = time.perf_counter()
+        gesture()
+        return grabber.settle_time(field, since) * 1000
+
+    program.resize(width, height)
+    program.show_functions()
+    time.sleep(0.3)
+    settle(lambda: None)
+
+    pid = program.process.pid  # taskset execs the program in place
+    before = cpu_ms(pid)
+    time.sleep(3)
+    figures["idle CPU, ms per s"].append((cpu_ms(pid) - before) / 3)
+
+    x, y = program.field_point(0.1, 0.1)
+    steps = []
+    for _ in range(PAN_STEPS):
+        steps += ["mousemove_relative", "--", PAN_STEP_PX, 0, "sleep", PAN_PACE_S]
+    before = cpu_ms(pid)
+    settle(lambda: xdotool("mousemove", "--window", program.window, x, y, "mousedown", 1,
+                           *steps, "mouseup", 1))
+    figures["CPU per pan step, paced at 16 ms"].append((cpu_ms(pid) - before) / PAN_STEPS)
+
+    figures["resize to a smaller window, settle"].append(
+        settle(lambda: program.resize(width * 3 // 4, height * 3 // 4)))
+    figures["resize back, settle"].append(settle(lambda: program.resize(width, height)))
+
+    program.prepare_new_text()
+    time.sleep(0.3)
+    figures["a new text (Enter), settle"].append(settle(program.enter_new_text))
+
+    cx, cy = program.field_point(0.5, 0.5)
+    figures["wheel, 5 notches, settle"].append(
+        settle(lambda: xdotool("mousemove", "--window", program.window, cx, cy,
+                               *program.zoom_key, "click", "--repeat", 5, "--delay", 0, 5,
+                               *[word.replace("down", "up") for word in program.zoom_key])))
+
+    fast = []
+    for _ in range(10):
+        fast += ["mousemove_relative", "--", 40, 0]
+    figures["fast pan, settle"].append(
+        settle(lambda: xdotool("mousemove", "--window", program.window, x, y, "mousedown", 1,
+                               *fast, "mouseup", 1)))
+    program.stop()
+
+
+def start_up(program, grabber):
+    """Milliseconds from the start of the program to the last change of its first window,
+    found as soon as it is viewable, once it has settled."""
+    before = grabber.viewable_windows()
+    since = time.perf_counter()
+    program.spawn()
+    while True:
+        new = {window: rect for window, rect in grabber.viewable_windows().items()
+               if window not in before and rect[2] >= 200}
+        if new:
+            break
+        if time.perf_counter() - since > 20:
+            raise RuntimeError(f"{program.name} shows no window")
+    rect = program.start_field(*next(iter(new.values())))
+    grabber.forget(*rect[2:])
+    settled = grabber.settle_time(rect, since) * 1000
+    program.find_window()
+    xdotool("windowmove", program.window, 0, 0)  # the field's rectangle is taken from there
+    return settled
+
+
+def start_display(cores):
+    """A private Xvfb on a free display, with a black root so that a new window shows."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["taskset", "-c", cores, "Xvfb", "-displayfd", str(write_end),
+                             "-screen", "0", SCREEN, "-br", "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as shown:
+        number = shown.readline().strip()
+    if not number:
+        raise RuntimeError("Xvfb did not start")
+    return xvfb, ":" + number
+
+
+def start_session_bus(cores, env):
+    bus = subprocess.run(["taskset", "-c", cores, "dbus-daemon", "--session", "--fork",
+                          "--print-address=1", "--print-pid=1"], check=True,
+                         capture_output=True, text=True, env=env).stdout.split()
+    return bus[0], int(bus[1])
+
+
+def install_kmplot():
+    sudo = [] if os.geteuid() == 0 else ["sudo"]
+    subprocess.run([*sudo, "apt-get", "update"], check=True)
+    subprocess.run([*sudo, "apt-get", "install", "-y", "--no-install-recommends", "--no-remove",
+                    "kmplot"], check=True, env={**os.environ, "DEBIAN_FRONTEND": "noninteractive"})
+
+
+def print_table(figures_by_program, runs):
+    corvale, kmplot = figures_by_program["Corvale"], figures_by_program["KmPlot"]
+    print(f"medians of {runs} interleaved runs; field {FIELD[0]}x{FIELD[1]}")
+    print("| figure | Corvale | KmPlot | ratio |")
+    print("|---|---|---|---|")
+    for figure in corvale:
+        ours, theirs = statistics.median(corvale[figure]), statistics.median(kmplot[figure])
+        ratio = f"{ours / theirs:.2f}" if theirs > 0 else "-"
+        unit = " ms"
+        print(f"| {figure} | {ours:.1f}{unit} | {theirs:.1f}{unit} | {ratio} |")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--corvale", default=os.path.join(here, "..", "build", "src", "app",
+                                                          "window", "corvale"))
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--install-kmplot", action="store_true")
+    parser.add_argument("--program-cores", default="0-2")
+    parser.add_argument("--driver-cores", default="3-5")
+    options = parser.parse_args()
+    if options.install_kmplot:
+        install_kmplot()
+    for tool in ("Xvfb", "xdotool", "kmplot", "dbus-daemon", "gdbus", "taskset"):
+        if not shutil.which(tool):
+            sys.exit(f"{tool} is missing (kmplot: give --install-kmplot)")
+    os.sched_setaffinity(0, {int(core) for part in options.driver_cores.split(",")
+                             for core in _core_range(part)})
+    work = tempfile.mkdtemp()
+    xvfb, display = start_display(options.driver_cores)
+    env = {**os.environ, "DISPLAY": display, "XDG_RUNTIME_DIR": work, "HOME": work,
+           "XDG_CONFIG_HOME": os.path.join(work, "config")}
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    bus_address, bus_pid = start_session_bus(options.driver_cores, env)
+    env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
+    os.environ.update(env)
+    try:
+        grabber = ScreenGrabber()
+        programs = [Corvale(options.program_cores, env, options.corvale),
+                    KmPlot(options.program_cores, env)]
+        figures = {program.name: _empty_figures() for program in programs}
+        for run in range(options.runs):
+            for program in programs if run % 2 == 0 else reversed(programs):
+                run_gestures(program, grabber, figures[program.name])
+        print_table(figures, options.runs)
+    finally:
+        os.kill(bus_pid, 15)
+        xvfb.kill()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def _core_range(part):
+    first, _, last = part.partition("-")
+    return range(int(first), int(last or first) + 1)
+
+
+def _empty_figures():
+    return {name: [] for name in (
+        "CPU per pan step, paced at 16 ms", "resize to a smaller window, settle",
+        "resize back, settle", "a new text (Enter), settle", "wheel, 5 notches, settle",
+        "fast pan, settle", "start-up to the first picture, settled", "idle CPU, ms per s")}
+
+
+if __name__ == "__main__":
+    main()
