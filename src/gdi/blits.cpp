@@ -11,6 +11,8 @@ BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int source_
   if (!dc || !source || rop != SRCCOPY) {
     return FALSE;
   }
+  settle(dc);
+  settle(source);
   copy_block(dc->view, x, y, source->view,
              {source_x, source_y, std::int64_t{source_x} + width, std::int64_t{source_y} + height});
   return TRUE;
@@ -22,6 +24,8 @@ BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sou
       source_height <= 0) {
     return FALSE;
   }
+  settle(dc);
+  settle(source);
   stretch_block(dc->view, {x, y, std::int64_t{x} + width, std::int64_t{y} + height}, source->view,
                 {source_x, source_y, std::int64_t{source_x} + source_width,
                  std::int64_t{source_y} + source_height});

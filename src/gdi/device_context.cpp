@@ -33,6 +33,7 @@ HGDIOBJ device_context::select(HGDIOBJ object) {
           (section != bitmap && section != dib_section::stock() && is_selected_anywhere(object))) {
         return nullptr;
       }
+      held.settle(*this);
       view = section->view();
       return replace(bitmap, section);
     }

@@ -4,6 +4,7 @@
 // bitmap (view is that bitmap's view); a window context into the pixels its
 // window lent it; the screen context has no pixels.
 
+#include "gdi/column_batch.h"
 #include "gdi/pixel_view.h"
 #include "gdi/types.h"
 
@@ -20,6 +21,9 @@ class device_context {
  public:
   // A context holding the stock bitmap, pen and font, black text on white.
   explicit device_context(context_kind kind);
+  ~device_context() { held.drop(); }
+  device_context(const device_context&) = delete;
+  device_context& operator=(const device_context&) = delete;
 
   context_kind kind;
   HWND window = nullptr;               // window contexts only
@@ -31,6 +35,7 @@ class device_context {
   POINT position{0, 0};
   COLORREF text_color = RGB(0, 0, 0);
   COLORREF background_color = RGB(255, 255, 255);
+  column_batch held;  // lines and pixels not yet in view
 
   // Selects object if it fits this context and returns what it replaced;
   // null when it does not fit.

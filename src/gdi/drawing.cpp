@@ -22,7 +22,9 @@ BOOL LineTo(HDC dc, int x, int y) {
   if (!dc) {
     return FALSE;
   }
-  draw_line(dc->view, dc->position, {x, y}, dc->pen->width(), dc->pen->pixel());
+  if (!dc->held.hold_line(*dc, dc->position, {x, y}, dc->pen->width(), dc->pen->pixel())) {
+    draw_line(dc->view, dc->position, {x, y}, dc->pen->width(), dc->pen->pixel());
+  }
   dc->position = {x, y};
   return TRUE;
 }
@@ -31,7 +33,9 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
   if (!dc || !dc->view.contains(x, y)) {
     return CLR_INVALID;
   }
-  dc->view.row(y)[x] = to_pixel(color);
+  if (!dc->held.hold_pixel(x, y, to_pixel(color))) {
+    dc->view.row(y)[x] = to_pixel(color);
+  }
   return color;
 }
 

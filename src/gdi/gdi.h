@@ -23,6 +23,9 @@ HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
+// Lets the drawing this thread's contexts still hold reach their pixels, before the pixel
+// memory of a section is read or written directly.
+BOOL GdiFlush();
 
 // Objects. SelectObject returns the object it replaced, or null when the
 // object cannot go into that context (a bitmap into a context that is not a

@@ -17,6 +17,7 @@ BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count) {
   if (!face) {
     return FALSE;
   }
+  settle(dc);
   draw_text(dc->view, *face, x, y, code_points(text, count),
             {to_pixel(dc->text_color), to_pixel(dc->background_color), dc->font->underline()});
   return TRUE;

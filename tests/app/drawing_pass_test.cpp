@@ -35,6 +35,7 @@ class drawing_pass_test : public ::testing::Test {
 
   // The colour at column x, row y of a picture (rows are stored bottom-up).
   static gdi::COLORREF pixel_of(const winapi::bitmaps::tbitmap& picture, int x, int y) {
+    gdi::GdiFlush();
     const auto* words = static_cast<const std::uint32_t*>(picture.mem);
     const std::uint32_t w =
         words[static_cast<std::size_t>(picture.sizey - 1 - y) * picture.sizex + x];

@@ -4,10 +4,12 @@
 
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
+#include "gdi/gdi.h"
 
 namespace app = plotwork_test_main;
 
 std::vector<std::uint32_t> pixels_of(const winapi::bitmaps::tbitmap& b) {
+  gdi::GdiFlush();
   std::vector<std::uint32_t> p(static_cast<std::size_t>(b.sizex) * b.sizey);
   std::memcpy(p.data(), b.mem, p.size() * sizeof(std::uint32_t));
   return p;

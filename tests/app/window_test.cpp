@@ -27,6 +27,7 @@
 #include "app/window/mouse.h"
 #include "debug_options/checked_pool.h"
 #include "form_widgets.h"
+#include "gdi/gdi.h"
 #include "message_boxes.h"
 #include "reference_pass.h"
 #include "user/constants.h"
@@ -80,6 +81,7 @@ std::vector<std::uint32_t> cli_picture(const std::string& text,
 }
 
 std::uint32_t pixel(const tbitmap& b, int x, int y) {
+  gdi::GdiFlush();
   return static_cast<const std::uint32_t*>(
       b.mem)[static_cast<std::size_t>(b.sizey - 1 - y) * b.sizex + x];
 }

@@ -39,11 +39,13 @@ class canvas {
   // The word of pixel (x, y), y counted from the top, found through the
   // documented row order of the memory.
   std::uint32_t& at(int x, int y) {
+    gdi::GdiFlush();
     const int row = bottom_up_ ? height - 1 - y : y;
     return bits[row * width + x];
   }
 
   void fill(std::uint32_t word) {
+    gdi::GdiFlush();
     for (int i = 0; i < width * height; ++i) {
       bits[i] = word;
     }

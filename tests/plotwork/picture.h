@@ -8,6 +8,7 @@
 #include <utility>
 #include "plotwork/drawing_params.h"
 
+#include "gdi/gdi.h"
 #include "gdi/types.h"
 #include "winapi/bitmap.h"
 
@@ -62,6 +63,7 @@ class picture {
 
  private:
   std::uint32_t& word(int x, int y) const {
+    gdi::GdiFlush();
     return static_cast<std::uint32_t*>(bitmap.mem)[(height() - 1 - y) * width() + x];
   }
 

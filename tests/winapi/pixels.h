@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "gdi/gdi.h"
 #include "winapi/bitmap.h"
 
 namespace winapi_test {
@@ -14,15 +15,18 @@ using winapi::bitmaps::tcolor;
 
 // The word of pixel (x, y), y counted from the top.
 inline tcolor& pixel_at(const tbitmap& picture, int x, int y) {
+  gdi::GdiFlush();
   return static_cast<acolor>(picture.mem)[(picture.sizey - 1 - y) * picture.sizex + x];
 }
 
 inline std::vector<tcolor> words_of(const tbitmap& picture) {
+  gdi::GdiFlush();
   const auto* words = static_cast<const tcolor*>(picture.mem);
   return {words, words + picture.sizex * picture.sizey};
 }
 
 inline void fill(tbitmap& picture, tcolor word) {
+  gdi::GdiFlush();
   auto* words = static_cast<acolor>(picture.mem);
   for (int i = 0; i < picture.sizex * picture.sizey; ++i) {
     words[i] = word;

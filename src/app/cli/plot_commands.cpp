@@ -21,6 +21,7 @@
 #include "app/parse_text.h"
 #include "app/texts.h"
 #include "gdi/font_match.h"
+#include "gdi/gdi.h"
 #include "runtime/exception_information.h"
 
 namespace cli {
@@ -92,6 +93,7 @@ int run_pass(plot_state& s, const std::string& text, std::string& table) {
 }
 
 void write_picture(const std::string& out, const winapi::bitmaps::tbitmap& picture) {
+  gdi::GdiFlush();
   const png_image_data data = compress_image_data(picture.sizex, picture.sizey,
                                                   static_cast<const std::uint32_t*>(picture.mem));
   if (out == "-") {

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "canvas.h"
+#include "gdi/gdi.h"
+
+namespace {
+
+using gdi_test::canvas;
+
+constexpr int width = 40;
+constexpr int height = 30;
+constexpr gdi::COLORREF paper = gdi::RGB(200, 200, 255);
+constexpr gdi::COLORREF ink = gdi::RGB(0, 0, 255);
+constexpr std::uint32_t paper_word = 0x00C8C8FF;
+constexpr std::uint32_t ink_word = 0x000000FF;
+
+// The picture the calls make, drawn by hand: rows from the top.
+struct model {
+  std::vector<std::uint32_t> words = std::vector<std::uint32_t>(width * height);
+
+  model() {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        at(x, y) = canvas::distinct(x, y);
+      }
+    }
+  }
+  std::uint32_t& at(int x, int y) { return words[y * width + x]; }
+  void set(int x, int y, std::uint32_t word) {
+    if (x >= 0 && x < width && y >= 0 && y < height) {
+      at(x, y) = word;
+    }
+  }
+  // A copy of the picture onto itself from (dx, dy): pixels whose source lies outside keep
+  // their old word.
+  void shift(int dx, int dy) {
+    const model old = *this;
+    for (int y = 0; y + dy < height; ++y) {
+      for (int x = 0; x + dx < width; ++x) {
+        at(x, y) = old.words[(y + dy) * width + x + dx];
+      }
+    }
+  }
+};
+
+std::vector<std::uint32_t> pixels_of(canvas& picture) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      pixels.push_back(picture.at(x, y));  // at() flushes
+    }
+  }
+  return pixels;
+}
+
+// What a window sees when it copies the picture to the screen at this moment.
+std::vector<std::uint32_t> painted(canvas& picture) {
+  canvas screen(width, height);
+  gdi::BitBlt(screen.dc, 0, 0, width, height, picture.dc, 0, 0, gdi::SRCCOPY);
+  return pixels_of(screen);
+}
+
+void set_pixel(gdi::HDC dc, model& expected, int x, int y) {
+  gdi::SetPixel(dc, x, y, ink);
+  expected.set(x, y, ink_word);
+}
+
+// A curve that clears one column ahead of itself, with pixels in the column, in the one
+// before and in the one after (not cleared yet); now and then a shift of the picture (a pan
+// preview), another context drawing, a paint or a direct look at the memory. Held work must
+// never show: every look sees the picture of the calls so far.
+TEST(column_batch, every_look_shows_the_picture_of_the_calls_so_far) {
+  const gdi::HPEN paper_pen = gdi::CreatePen(gdi::PS_SOLID, 1, paper);
+  {
+    canvas picture(width, height);
+    picture.fill_distinct();
+    gdi::SelectObject(picture.dc, paper_pen);
+    model expected;
+    for (int c = 0; c < width; ++c) {
+      gdi::MoveToEx(picture.dc, c, 0, nullptr);
+      gdi::LineTo(picture.dc, c, height);
+      for (int y = 0; y < height; ++y) {
+        expected.at(c, y) = paper_word;
+      }
+      set_pixel(picture.dc, expected, c, (c * 7) % height);
+      set_pixel(picture.dc, expected, c - 1, (c * 3) % height);
+      set_pixel(picture.dc, expected, c + 1, (c * 5) % height);
+      if (c == 23) {
+        gdi::BitBlt(picture.dc, 0, 0, width, height, picture.dc, 2, 1, gdi::SRCCOPY);
+        expected.shift(2, 1);
+      }
+      if (c % 9 == 4) {
+        canvas other(8, 8);  // its own column line takes the batch over
+        other.fill_distinct();
+        gdi::MoveToEx(other.dc, 3, 0, nullptr);
+        gdi::LineTo(other.dc, 3, 8);
+        EXPECT_EQ(other.where(0).size(), 8u);
+      }
+      if (c % 7 == 6) {
+        ASSERT_EQ(painted(picture), expected.words) << "painted after column " << c;
+      }
+      if (c % 11 == 10) {
+        ASSERT_EQ(pixels_of(picture), expected.words) << "read after column " << c;
+      }
+    }
+    EXPECT_EQ(painted(picture), expected.words);
+  }
+  gdi::DeleteObject(paper_pen);
+}
+
+}  // namespace
