@@ -21,13 +21,6 @@ struct curve_trace {
   std::vector<column> columns;
   std::vector<f80> abscissas;       // every x the function was called at, in order
   std::vector<std::size_t> pixels;  // word offsets into the picture's memory, in order
-
-  std::size_t abscissas_end(std::size_t c) const {
-    return c + 1 < columns.size() ? columns[c + 1].first_abscissa : abscissas.size();
-  }
-  std::size_t pixels_end(std::size_t c) const {
-    return c + 1 < columns.size() ? columns[c + 1].first_pixel : pixels.size();
-  }
 };
 
 struct pass_trace {

@@ -1,9 +1,10 @@
 // Milliseconds per complete drawing pass at 1920x1080, beside a floor: the same evaluations
-// done by inline f80 code at the same abscissas, and the same pixel words written in the same
-// order into a plain buffer.
+// done by inline f80 code at the same abscissas, one fill of a plain buffer, and the curves'
+// pixel words written into it in the cheapest order, that of their addresses.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -42,12 +43,7 @@ class plain_picture {
  public:
   plain_picture() : words_(static_cast<std::size_t>(width) * height) {}
 
-  // Top to bottom, as a vertical line is cleared.
-  void clear_column(std::size_t c) {
-    for (std::size_t at = c; at < words_.size(); at += width) {
-      words_[at] = background_word;
-    }
-  }
+  void clear() { std::fill(words_.begin(), words_.end(), background_word); }
   void set(std::size_t offset) { words_[offset] = curve_word; }
   std::uint32_t* words() { return words_.data(); }
 
@@ -56,38 +52,38 @@ class plain_picture {
 };
 
 template <f80 (*compute)(f80)>
-void replay_curve(const bench::curve_trace& curve, plain_picture& picture, bool clears) {
-  for (std::size_t c = 0; c < curve.columns.size(); ++c) {
-    if (clears) {
-      picture.clear_column(c);
-    }
-    for (std::size_t k = curve.columns[c].first_abscissa; k < curve.abscissas_end(c); ++k) {
-      benchmark::DoNotOptimize(compute(curve.abscissas[k]));
-    }
-    for (std::size_t k = curve.columns[c].first_pixel; k < curve.pixels_end(c); ++k) {
-      picture.set(curve.pixels[k]);
-    }
-  }
-}
-
-template <f80 (*compute)(f80)>
-void replay_table(const std::vector<f80>& abscissas) {
+void evaluate_at(const std::vector<f80>& abscissas) {
   for (const f80 x : abscissas) {
     benchmark::DoNotOptimize(compute(x));
   }
+}
+
+// Every curve's pixel offsets, in order of address.
+std::vector<std::size_t> pixels_in_address_order(const bench::pass_trace& trace) {
+  std::vector<std::size_t> offsets;
+  for (const bench::curve_trace& curve : trace.curves) {
+    offsets.insert(offsets.end(), curve.pixels.begin(), curve.pixels.end());
+  }
+  std::sort(offsets.begin(), offsets.end());
+  return offsets;
 }
 
 // Template arguments, so that every function is inlined into its loops.
 template <f80 (*... compute)(f80)>
 void time_floor(benchmark::State& state, const bench::pass_trace* trace) {
   plain_picture picture;
+  const std::vector<std::size_t> pixels = pixels_in_address_order(*trace);
   // Once the words are seen from outside, ClobberMemory keeps every write to them: without
   // this a compiler drops the writes to a buffer that is never read.
   benchmark::DoNotOptimize(picture.words());
   for (auto _ : state) {
+    picture.clear();
     std::size_t n = 0;
-    ((replay_curve<compute>(trace->curves[n], picture, n == 0), ++n), ...);
-    (replay_table<compute>(trace->table_abscissas), ...);
+    ((evaluate_at<compute>(trace->curves[n].abscissas), ++n), ...);
+    for (const std::size_t offset : pixels) {
+      picture.set(offset);
+    }
+    (evaluate_at<compute>(trace->table_abscissas), ...);
     benchmark::ClobberMemory();
   }
 }
@@ -234,7 +230,7 @@ void print_summary(std::FILE* out, const std::vector<prepared_scene>& prepared,
                "pixels set: the %dx%d the first curve clears plus the curve's SetPixel calls "
                "inside the picture, each counted as often as it is made.\n"
                "floor: those evaluations by inline f80 code at the same abscissas, and those "
-               "pixel writes, columns cleared one at a time, into a plain %dx%d buffer.\n",
+               "pixel writes after one fill, in order of address, into a plain %dx%d buffer.\n",
                width, height, width, height);
   for (const prepared_scene& p : prepared) {
     if (!std::isnan(p.scene->target)) {
