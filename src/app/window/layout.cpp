@@ -1,6 +1,7 @@
 #include "app/window/layout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/window/main_window.h"
 #include "app/window/mouse.h"
@@ -90,7 +91,9 @@ forms::thandler_result on_paint(forms::tmessage&) {
 void resize_buf(int newx, int newy) {
   plot_state& s = *window().state;
   const int m = std::min(s.dp.buf_size.x, s.dp.buf_size.y);
-  const winapi::bitmaps::tbitmap old = s.buf;
+  // The picture is replaced at once, so the old one moves out for the stretched preview
+  // instead of being copied.
+  const winapi::bitmaps::tbitmap old = std::move(s.buf);
   s.make_picture(newx, newy, form_pixel_ratio());
   if (s.doing_graph) {
     // The running pass still draws into the picture just replaced; even at an
