@@ -40,6 +40,11 @@ def cpu_ms(pid):
     return (int(fields[11]) + int(fields[12])) * CLOCK_TICK_MS
 
 
+def type_last_key_and_enter(text):
+    xdotool("type", text[-1])  # type takes every later word as text
+    xdotool("key", "Return")
+
+
 class Program:
     """A plotter under test: how it starts, where its field lies in its window, and how a
     new text is entered. Subclasses fill in the differences."""
@@ -105,10 +110,10 @@ class Corvale(Program):
         xdotool("key", "Return")
 
     def prepare_new_text(self):
-        self.type_text(self.new_text)
+        self.type_text(self.new_text[:-1])
 
     def enter_new_text(self):
-        xdotool("key", "Return")
+        type_last_key_and_enter(self.new_text)
 
 
 class KmPlot(Program):
@@ -119,7 +124,8 @@ class KmPlot(Program):
     def start_field(self, x, y, width, height):
         return (x, y, width, height)
     functions = ["f(x)=sin(x)", "g(x)=cos(x)", "h(x)=x*x/4"]
-    new_text = "x*x/5"
+    new_text = "h(x)=x*x/5"
+    equation_box = (190, 542)  # in the dock, at the window size above
 
     def command(self):
         return ["kmplot"]
@@ -128,23 +134,20 @@ class KmPlot(Program):
         self.window = xdotool("search", "--sync", "--onlyvisible", "--class",
                               "kmplot").split()[0]
 
-    def call_parser(self, method, *args):
-        subprocess.run(["gdbus", "call", "--session", "--dest",
-                        f"org.kde.kmplot-{self.process.pid}", "--object-path", "/parser",
-                        "--method", "org.kde.kmplot.Parser." + method, *map(str, args)],
-                       check=True, capture_output=True, env=self.env)
-
     def show_functions(self):
         for function in self.functions:
-            self.call_parser("addFunction", function, "")
+            subprocess.run(["gdbus", "call", "--session", "--dest",
+                            f"org.kde.kmplot-{self.process.pid}", "--object-path", "/parser",
+                            "--method", "org.kde.kmplot.Parser.addFunction", function, ""],
+                           check=True, capture_output=True, env=self.env)
 
     def prepare_new_text(self):
-        pass
+        # The last function added is the one in the dock's equation box.
+        xdotool("mousemove", "--window", self.window, *self.equation_box, "click", 1, "key",
+                "ctrl+a", "BackSpace", "type", "--delay", 2, self.new_text[:-1])
 
     def enter_new_text(self):
-        # KmPlot's function editor applies a text on a timer while it is typed, not on
-        # Enter; its scripting interface sets the text at once, which is the fair match.
-        self.call_parser("setFunctionExpression", len(self.functions) - 1, 0, self.new_text)
+        type_last_key_and_enter(self.new_text)
 
 
 def run_gestures(program, grabber, figures):
@@ -184,7 +187,8 @@ def run_gestures(program, grabber, figures):
 
     program.prepare_new_text()
     time.sleep(0.3)
-    figures["a new text (Enter), settle"].append(settle(program.enter_new_text))
+    figures["a new text: its last key and Enter, settle"].append(
+        settle(program.enter_new_text))
 
     cx, cy = program.field_point(0.5, 0.5)
     figures["wheel, 5 notches, settle"].append(
@@ -312,7 +316,7 @@ def _core_range(part):
 def _empty_figures():
     return {name: [] for name in (
         "CPU per pan step, paced at 16 ms", "resize to a smaller window, settle",
-        "resize back, settle", "a new text (Enter), settle", "wheel, 5 notches, settle",
+        "resize back, settle", "a new text: its last key and Enter, settle", "wheel, 5 notches, settle",
         "fast pan, settle", "start-up to the first picture, settled", "idle CPU, ms per s")}
 
 
