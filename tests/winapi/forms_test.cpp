@@ -167,7 +167,8 @@ TEST(dispatch, exception_of_a_handler_shows_one_error_box_and_yields_zero) {
   ASSERT_EQ(closer.seen().size(), 1u);
   EXPECT_EQ(closer.seen()[0].caption, "ERROR");
   EXPECT_EQ(closer.seen()[0].text, "ARGUMENT_ERROR: handler failed");
-  EXPECT_EQ(forms::window_proc(form, own_message(1), 0, 0), 42) << "dispatch goes on";
+  forms::add_handler(thm_pair{form, own_message(9)}, answer_two);
+  EXPECT_EQ(forms::window_proc(form, own_message(9), 0, 0), 2) << "dispatch goes on";
 }
 
 thandler_result destroy_own_window(tmessage& m) {
@@ -336,6 +337,7 @@ TEST(window_texts, form_text_is_its_title) {
 }
 
 TEST(window_texts, stale_handle_is_ignored) {
+  the_form();  // the first form is the main form, and this one must not be it
   forms::twindow gone;
   forms::create_form(&gone, caption, forms::form_sizeable, 0);
   user::DestroyWindow(gone.handle);
