@@ -500,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      const message_box_closer closer;
                                      winapi::forms::show_error("opened during a drag");
                                    }}),
-    [](const ::testing::TestParamInfo<capture_loss>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<capture_loss>& row) { return row.param.name; });
 
 TEST_F(window, values_past_the_fixed_form_are_drawn_and_tabulated) {
   const message_box_closer closer;

@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                       text_case{"outside_bmp", "x \xF0\x9D\x9C\x8B y", false},
                       text_case{"lines_with_cr_lf", "x\r\n  -1\t-1\r\n\r\n", true},
                       text_case{"cyrillic_lines", "ЛКМ\tперетащить\r\nПКМ\r\n", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(window_texts, form_text_is_its_title) {
   const HWND form = the_form().form.handle;
