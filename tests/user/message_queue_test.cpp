@@ -21,12 +21,14 @@ using namespace user::detail;
 constexpr HWND form = 7;
 constexpr HWND other = 8;
 
+// Never deleted, as the program's own: the queue's kept events outlive any
+// static that would be destroyed before them.
 QApplication& toolkit() {
   static int argc = 1;
   static char name[] = "message_queue_test";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  static QApplication* const app = new QApplication(argc, argv);
+  return *app;
 }
 
 class message_queue : public ::testing::Test {
