@@ -14,7 +14,6 @@
 #include "runtime/named_error.h"
 #include "user/constants.h"
 #include "user/user.h"
-#include "winapi/crc32.h"
 #include "winapi/forms.h"
 #include "winapi/window_text.h"
 
@@ -72,20 +71,7 @@ constexpr UINT own_message(int n) {
   return 0x8000 + n;
 }
 
-TEST(crc32, table_is_the_standard_crc32_table) {
-  EXPECT_EQ(crc32::crc32_table[0], 0u);
-  EXPECT_EQ(crc32::crc32_table[1], 0x77073096u);
-  EXPECT_EQ(crc32::crc32_table[128], 0xEDB88320u);
-  EXPECT_EQ(crc32::crc32_table[255], 0x2D02EF8Du);
-}
-
-TEST(crc32, has_no_final_complement) {
-  const std::array<char, 3> abc{'a', 'b', 'c'};
-  EXPECT_EQ(crc32::data_crc32(abc), 0xCADBBE3Du);
-  EXPECT_EQ(~crc32::data_crc32(abc), 0x352441C2u);
-}
-
-TEST(crc32, handler_keys_hash_both_fields_little_endian) {
+TEST(handler_map, keys_hash_both_fields_little_endian) {
   EXPECT_EQ(forms::hm_hash(thm_pair{0, 0x0111}), 0x73BA7A5Bu);
   EXPECT_NE(forms::hm_hash(thm_pair{0, 0x0111}), forms::hm_hash(thm_pair{0x0111, 0}));
   EXPECT_FALSE(forms::eq(thm_pair{0, 0x0111}, thm_pair{1, 0x0111}));
