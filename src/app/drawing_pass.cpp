@@ -10,6 +10,7 @@
 #include "plotwork/grid.h"
 #include "plotwork/grid_step.h"
 #include "plotwork/label_text.h"
+#include "runtime/scoped_change.h"
 
 namespace plotwork_test_main {
 
@@ -102,16 +103,11 @@ void show_all_funcs(plot_state& s, const pass_hooks& hooks) {
   if (s.doing_graph) {
     return;
   }
-  s.doing_graph = true;
-  try {
-    draw_until_view_holds(s, hooks);
-    show_legend(s);
-    hooks.re_paint();
-  } catch (...) {
-    s.doing_graph = false;
-    throw;
-  }
-  s.doing_graph = false;
+  // The re-entrance guard: set for the pass, cleared however it ends.
+  const runtime::save_and_restore busy(s.doing_graph, true);
+  draw_until_view_holds(s, hooks);
+  show_legend(s);
+  hooks.re_paint();
 }
 
 }  // namespace plotwork_test_main

@@ -17,8 +17,8 @@ HGDIOBJ replace(T*& slot, T* object) {
 
 }  // namespace
 
-device_context::device_context(context_kind kind)
-    : kind(kind),
+device_context::device_context(context_kind made_as)
+    : kind(made_as),
       bitmap(dib_section::stock()),
       pen(solid_pen::stock()),
       font(freetype_font::stock()) {}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/hot_static.h"
+#include "runtime/scoped_change.h"
 #include "user/constants.h"
 #include "user/toolkit_ticker.h"
 
@@ -31,20 +32,6 @@ struct dispatch_frame {
   HWND window;
   UINT message;
   input_copy input;
-};
-
-// Restores a value when a scope ends, also by an exception.
-template <class T>
-class restore_on_exit {
- public:
-  explicit restore_on_exit(T& place) : place_(place), saved_(place) {}
-  ~restore_on_exit() { place_ = saved_; }
-  restore_on_exit(const restore_on_exit&) = delete;
-  restore_on_exit& operator=(const restore_on_exit&) = delete;
-
- private:
-  T& place_;
-  T saved_;
 };
 
 // Messages taken and not yet dispatched keep their events here; a program
@@ -208,7 +195,7 @@ bool next_message(MSG* msg, bool remove, bool wait) {
 }
 
 void run_modal(const std::function<bool()>& open, const std::function<void(const MSG&)>& dispatch) {
-  restore_on_exit outer(state().boxes);
+  const runtime::save_and_restore outer(state().boxes);
   state().boxes.push_back(&open);
   MSG msg;
   while (open()) {
@@ -245,7 +232,7 @@ LRESULT dispatch_taken(const MSG& msg, WNDPROC proc) {
     frame.input = std::move(*found);
     state().taken.erase(found);
   }
-  restore_on_exit outer(state().dispatching);
+  const runtime::save_and_restore outer(state().dispatching);
   state().dispatching = &frame;
   return proc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
@@ -257,7 +244,7 @@ void deliver_input(HWND window, UINT message) {
     return;
   }
   const std::unique_ptr<QEvent> event = std::move(frame->input.event);
-  restore_on_exit outer(state().delivering);
+  const runtime::save_and_restore outer(state().delivering);
   state().delivering = event.get();
   QCoreApplication::sendEvent(frame->input.receiver, event.get());
 }

@@ -229,9 +229,7 @@ class gesture_storm {
   }
 
   void type_command(const std::string& text) {
-    QTest::keyClick(w_.expression, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w_.expression, QString::fromStdString(text));
-    QTest::keyClick(w_.expression, Qt::Key_Return);
+    type_and_enter(w_.expression, QString::fromStdString(text));
   }
 
   void press_enter() {

@@ -43,12 +43,6 @@ using winapi::strings::get_text;
 
 using app_widgets = form_widgets;
 
-// Lets the toolkit deliver what it has, then dispatches the queue.
-void pump() {
-  QTest::qWait(5);
-  winapi::forms::process_messages();
-}
-
 app::plot_state& state() {
   static app::plot_state s;
   return s;
@@ -120,10 +114,7 @@ class window : public ::testing::Test {
   }
 
   void run_command(const QString& text) {
-    w.expression->selectAll();
-    QTest::keyClick(w.expression, Qt::Key_Delete);
-    QTest::keyClicks(w.expression, text);
-    QTest::keyClick(w.expression, Qt::Key_Return);
+    type_and_enter(w.expression, text);
     pump();
   }
 
@@ -384,11 +375,7 @@ TEST_F(window, minimise_and_restore_keep_layout_and_view) {
 }
 
 TEST_F(window, a_new_command_during_a_long_drawing_restarts_the_pass) {
-  QTimer::singleShot(50, w.form, [&] {
-    QTest::keyClick(w.expression, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w.expression, "cos(x)");
-    QTest::keyClick(w.expression, Qt::Key_Return);
-  });
+  QTimer::singleShot(50, w.form, [&] { type_and_enter(w.expression, "cos(x)"); });
   run_command("integral(sin(intvar*x),0,1,1000000) x");
   EXPECT_FALSE(state().doing_graph);
   EXPECT_EQ(table_text().rfind("cos(x)\r\n", 0), 0u);
@@ -404,27 +391,20 @@ TEST_F(window, a_size_message_during_a_drawing_restarts_the_pass_on_the_new_pict
   EXPECT_EQ(pixels_of(state().buf), cli_picture(slow, {}));
 }
 
-// Types a new text and presses Enter, as a user does while a drawing runs.
-void type_command(const app_widgets& w, const char* text) {
-  QTest::keyClick(w.expression, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(w.expression, text);
-  QTest::keyClick(w.expression, Qt::Key_Return);
-}
-
 TEST_F(window, several_requests_during_one_long_drawing_never_touch_what_they_replaced) {
   // Each request restarts the pass; the second one found the stop already set and the pass
   // went on over the list and picture that the request had just released.
   const message_box_closer closer;
   const char* const longer = "integral(sin(intvar*x),0,1,200000) x";
-  QTimer::singleShot(50, w.form, [&] { type_command(w, longer); });
+  QTimer::singleShot(50, w.form, [&] { type_and_enter(w.expression, longer); });
   QTimer::singleShot(400, w.form, [&] {
     user::PostMessageA(app::window().form.handle, user::WM_SIZE, 0, 0);
     QTest::mousePress(w.form, Qt::RightButton, {}, {300, 150});
     QTest::mouseMove(w.form, {300, 150});
     QTest::mouseRelease(w.form, Qt::RightButton, {}, {300, 150});
   });
-  QTimer::singleShot(800, w.form, [&] { type_command(w, longer); });
-  QTimer::singleShot(1200, w.form, [&] { type_command(w, "cos(x)"); });
+  QTimer::singleShot(800, w.form, [&] { type_and_enter(w.expression, longer); });
+  QTimer::singleShot(1200, w.form, [&] { type_and_enter(w.expression, "cos(x)"); });
   run_command("integral(sin(intvar*x),0,1,1000000) x");
   EXPECT_TRUE(closer.seen().empty()) << closer.seen()[0].text;
   EXPECT_EQ(debug_options::d_pool.misuses(), 0u);
@@ -502,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      const message_box_closer closer;
                                      winapi::forms::show_error("opened during a drag");
                                    }}),
-    [](const ::testing::TestParamInfo<capture_loss>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<capture_loss>& row) { return row.param.name; });
 
 TEST_F(window, values_past_the_fixed_form_are_drawn_and_tabulated) {
   const message_box_closer closer;
@@ -517,22 +497,15 @@ TEST_F(window, values_past_the_fixed_form_are_drawn_and_tabulated) {
 // The last tests of a program: each ends its message loop, so each runs alone.
 TEST(window_close, exit_closes_the_window_and_ends_run) {
   const app_widgets w = program();
-  QTimer::singleShot(10, w.form, [&] {
-    w.expression->selectAll();
-    QTest::keyClicks(w.expression, "exit");
-    QTest::keyClick(w.expression, Qt::Key_Return);
-  });
+  QTimer::singleShot(10, w.form, [&] { type_and_enter(w.expression, "exit"); });
   winapi::forms::run();
   EXPECT_FALSE(user::IsWindow(app::window().form.handle));
 }
 
 TEST(window_close, close_during_a_long_drawing_abandons_the_pass) {
   const app_widgets w = program();
-  QTimer::singleShot(10, w.form, [&] {
-    w.expression->selectAll();
-    QTest::keyClicks(w.expression, "integral(sin(intvar*x),0,1,1000000) x");
-    QTest::keyClick(w.expression, Qt::Key_Return);
-  });
+  QTimer::singleShot(
+      10, w.form, [&] { type_and_enter(w.expression, "integral(sin(intvar*x),0,1,1000000) x"); });
   QTimer::singleShot(200, w.form, [&] { w.form->close(); });
   winapi::forms::run();
   EXPECT_FALSE(user::IsWindow(app::window().form.handle));

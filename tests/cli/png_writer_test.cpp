@@ -76,6 +76,6 @@ TEST_P(png_writer, ReadsBackPixelForPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(pictures, png_writer, ::testing::ValuesIn(cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(checked_pool_report, lists_exactly_the_blocks_still_allocated) {
   EXPECT_EQ(lines_starting_with(report, "  4"), 1) << report;
   EXPECT_NE(report.find("  123 bytes at "), std::string::npos) << report;
   EXPECT_NE(report.find("  4567 bytes at "), std::string::npos) << report;
-  EXPECT_EQ(report.find("999"), std::string::npos) << report;
+  EXPECT_EQ(report.find(" 999 bytes"), std::string::npos) << report;  // addresses may hold 999
   pool.deallocate(kept_small);
   pool.deallocate(kept_large);
 }

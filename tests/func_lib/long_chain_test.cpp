@@ -181,6 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
                       nesting_case{"calls", repeated("abs(", 2001) + "1" + repeated(")", 2001)},
                       nesting_case{"chain_in_deep_right_operands",
                                    repeated("1-(1-1", 2001) + repeated(")", 2001)}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace

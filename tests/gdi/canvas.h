@@ -14,8 +14,8 @@ using pixel_set = std::set<std::pair<int, int>>;
 
 class canvas {
  public:
-  canvas(int width, int height, bool bottom_up = true)
-      : width(width), height(height), bottom_up_(bottom_up) {
+  canvas(int picture_width, int picture_height, bool bottom_up = true)
+      : width(picture_width), height(picture_height), bottom_up_(bottom_up) {
     gdi::BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(gdi::BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;

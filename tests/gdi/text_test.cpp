@@ -164,8 +164,8 @@ int count_changed(canvas& picture) {
 }
 
 struct text_picture : canvas {
-  explicit text_picture(gdi::HFONT font, int width = 120, int height = 40)
-      : canvas(width, height), font(font) {
+  explicit text_picture(gdi::HFONT drawn_with, int picture_width = 120, int picture_height = 40)
+      : canvas(picture_width, picture_height), font(drawn_with) {
     fill(untouched);
     previous_font = gdi::SelectObject(dc, font);
     gdi::SetBkColor(dc, background);

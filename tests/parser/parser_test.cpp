@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                       deep_case{"sum_without_chain_step", "1" + repeated("+1", 300000)},
                       deep_case{"right_power_chain", "2" + repeated("^2", 300000)},
                       deep_case{"nested_calls", repeated("sin(", 100000) + "x"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST_F(parser_test, NestingJustBelowTheLimitParsesAndEvaluates) {
   const int n = max_depth - 2;

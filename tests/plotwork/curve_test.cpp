@@ -155,7 +155,7 @@ TEST_P(DrawFunc, DrawsTheSameWithoutACallback) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, DrawFunc, ::testing::ValuesIn(curve_cases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 // A view changed inside the callback ends the drawing right after that interval, nested
 // intervals included, with no further pixel, callback or evaluation.
@@ -218,7 +218,7 @@ TEST_P(DrawFuncAbandoned, ReturnsFalseAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, DrawFuncAbandoned, ::testing::ValuesIn(abandon_cases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 class DrawFuncWithoutWidth : public ::testing::TestWithParam<int> {};
 

@@ -210,7 +210,7 @@ TEST_P(DrawGrid, DrawsLinesAxesAndLabels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, DrawGrid, ::testing::ValuesIn(grid_cases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 // The legend is written afterwards with what the grid leaves selected.
 TEST(DrawGridState, LeavesTheAxisPenTheFontAndTheLabelColoursSelected) {

@@ -72,6 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
         sum_case{"increment_below_half_a_unit", -1.0e30L, 60, unlimited, -1024},
         sum_case{"below_the_normal_range", 0x1p-16440L, 0x1p-16444L, 100, no_bound},
         sum_case{"never_moves_from_infinity", -no_bound, 1, 100, no_bound}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace

@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(requests, unmade_picture,
                                            unmade_case{"depth_24", 10, 10, 24},
                                            unmade_case{"no_width", 0, 300, 32},
                                            unmade_case{"no_height", 300, 0, 32}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(tbitmap_copy, of_an_empty_bitmap_has_no_picture_and_leaks_nothing) {
   const int before = gdi::live_object_count();

@@ -37,12 +37,6 @@ const demo_widgets& demo_program() {
   return widgets;
 }
 
-// Lets the toolkit deliver what it has, then dispatches the queue.
-void pump() {
-  QTest::qWait(5);
-  winapi::forms::process_messages();
-}
-
 // Key by key, each with its text, as a keyboard of any layout delivers them.
 void type_text(QWidget* widget, const QString& text) {
   for (const QChar c : text) {
@@ -63,10 +57,7 @@ class demo_input : public ::testing::Test {
     demo::log().clear();
   }
   void type_command(const QString& text) {
-    w.expression->selectAll();
-    QTest::keyClick(w.expression, Qt::Key_Delete);
-    QTest::keyClicks(w.expression, text);
-    QTest::keyClick(w.expression, Qt::Key_Return);
+    type_and_enter(w.expression, text);
     pump();
   }
 

@@ -1,6 +1,9 @@
 #include "form_widgets.h"
 
 #include <QApplication>
+#include <QTest>
+
+#include "winapi/forms.h"
 
 form_widgets find_form_widgets(const QString& title) {
   form_widgets w;
@@ -14,4 +17,15 @@ form_widgets find_form_widgets(const QString& title) {
     w.table = w.form->findChild<QPlainTextEdit*>();
   }
   return w;
+}
+
+void pump() {
+  QTest::qWait(5);
+  winapi::forms::process_messages();
+}
+
+void type_and_enter(QLineEdit* box, const QString& text) {
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
 }

@@ -16,3 +16,10 @@ struct form_widgets {
 
 // The top-level window with this title and its controls.
 form_widgets find_form_widgets(const QString& title);
+
+// Lets the toolkit deliver what it has, then dispatches the program's queue.
+void pump();
+
+// Selects the whole text of the box, types text over it and presses Enter,
+// all through the toolkit's input, as a user does; nothing is dispatched yet.
+void type_and_enter(QLineEdit* box, const QString& text);

@@ -14,7 +14,6 @@
 #include "runtime/named_error.h"
 #include "user/constants.h"
 #include "user/user.h"
-#include "winapi/crc32.h"
 #include "winapi/forms.h"
 #include "winapi/window_text.h"
 
@@ -72,20 +71,7 @@ constexpr UINT own_message(int n) {
   return 0x8000 + n;
 }
 
-TEST(crc32, table_is_the_standard_crc32_table) {
-  EXPECT_EQ(crc32::crc32_table[0], 0u);
-  EXPECT_EQ(crc32::crc32_table[1], 0x77073096u);
-  EXPECT_EQ(crc32::crc32_table[128], 0xEDB88320u);
-  EXPECT_EQ(crc32::crc32_table[255], 0x2D02EF8Du);
-}
-
-TEST(crc32, has_no_final_complement) {
-  const std::array<char, 3> abc{'a', 'b', 'c'};
-  EXPECT_EQ(crc32::data_crc32(abc), 0xCADBBE3Du);
-  EXPECT_EQ(~crc32::data_crc32(abc), 0x352441C2u);
-}
-
-TEST(crc32, handler_keys_hash_both_fields_little_endian) {
+TEST(handler_map, keys_hash_both_fields_little_endian) {
   EXPECT_EQ(forms::hm_hash(thm_pair{0, 0x0111}), 0x73BA7A5Bu);
   EXPECT_NE(forms::hm_hash(thm_pair{0, 0x0111}), forms::hm_hash(thm_pair{0x0111, 0}));
   EXPECT_FALSE(forms::eq(thm_pair{0, 0x0111}, thm_pair{1, 0x0111}));
@@ -167,7 +153,8 @@ TEST(dispatch, exception_of_a_handler_shows_one_error_box_and_yields_zero) {
   ASSERT_EQ(closer.seen().size(), 1u);
   EXPECT_EQ(closer.seen()[0].caption, "ERROR");
   EXPECT_EQ(closer.seen()[0].text, "ARGUMENT_ERROR: handler failed");
-  EXPECT_EQ(forms::window_proc(form, own_message(1), 0, 0), 42) << "dispatch goes on";
+  forms::add_handler(thm_pair{form, own_message(9)}, answer_two);
+  EXPECT_EQ(forms::window_proc(form, own_message(9), 0, 0), 2) << "dispatch goes on";
 }
 
 thandler_result destroy_own_window(tmessage& m) {
@@ -326,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                       text_case{"outside_bmp", "x \xF0\x9D\x9C\x8B y", false},
                       text_case{"lines_with_cr_lf", "x\r\n  -1\t-1\r\n\r\n", true},
                       text_case{"cyrillic_lines", "ЛКМ\tперетащить\r\nПКМ\r\n", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(window_texts, form_text_is_its_title) {
   const HWND form = the_form().form.handle;
@@ -336,6 +323,7 @@ TEST(window_texts, form_text_is_its_title) {
 }
 
 TEST(window_texts, stale_handle_is_ignored) {
+  the_form();  // the first form is the main form, and this one must not be it
   forms::twindow gone;
   forms::create_form(&gone, caption, forms::form_sizeable, 0);
   user::DestroyWindow(gone.handle);

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       wide_case{"inner_nul", std::string_view("a\0b", 3),
                                 std::u16string_view(u"a\0b", 3)},
                       wide_case{"malformed_byte", "\xFF", u"\uFFFD"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct ansi_case {
   const char* name;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(texts, to_ansi_case,
                          ::testing::Values(ansi_case{"empty", ""}, ansi_case{"latin", "abc"},
                                            ansi_case{"cyrillic_as_utf8", "Таблица"},
                                            ansi_case{"prefix", std::string_view("abcdef", 2)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(text_holders, start_without_a_buffer_and_move_it_whole) {
   awide fresh;

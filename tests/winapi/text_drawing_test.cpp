@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(fonts, create_font_case,
                                            font_case{"bold", 11, true, false, false, -11, 800},
                                            font_case{"italic", 11, false, true, false, -11, 0},
                                            font_case{"underlined", 11, false, false, true, -11, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(create_font, refuses_a_size_whose_negation_overflows) {
   EXPECT_THROW(winapi::strings::create_font("Lucida Console", INT32_MIN, false, false, false),

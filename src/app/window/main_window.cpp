@@ -6,6 +6,7 @@
 #include "app/window/layout.h"
 #include "app/window/mouse.h"
 #include "app/window/pixel_ratio.h"
+#include "runtime/scoped_change.h"
 #include "user/constants.h"
 #include "user/user.h"
 #include "winapi/window_text.h"
@@ -62,14 +63,6 @@ void install_handlers(const main_window& w) {
   on(user::WM_CAPTURECHANGED, on_capture_changed);
 }
 
-// Whatever happens, the state is not left pointing at run's locals.
-struct state_scope {
-  state_scope() = default;
-  ~state_scope() { window().state = nullptr; }
-  state_scope(const state_scope&) = delete;
-  state_scope& operator=(const state_scope&) = delete;
-};
-
 }  // namespace
 
 main_window& window() {
@@ -93,7 +86,8 @@ void start(plot_state& s) {
 
 void run() {
   plot_state s;  // the dictionary with the whole vocabulary, the list, picture and view
-  const state_scope scope;
+  // Whatever happens, the state is not left pointing at run's locals.
+  const runtime::scope_exit forget_state([] { window().state = nullptr; });
   start(s);
   forms::run();
 }
