@@ -59,8 +59,11 @@ class Program:
         self.window = None
 
     def spawn(self):
+        # A fresh configuration each time: what one run leaves (the dock's layout) would
+        # move the places the next one clicks.
+        env = {**self.env, "XDG_CONFIG_HOME": tempfile.mkdtemp(dir=self.env["HOME"])}
         self.process = subprocess.Popen(["taskset", "-c", self.cores, *self.command()],
-                                        env=self.env, stdout=subprocess.DEVNULL,
+                                        env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
 
     def field_rect(self):
@@ -286,8 +289,7 @@ def main():
                              for core in _core_range(part)})
     work = tempfile.mkdtemp()
     xvfb, display = start_display(options.driver_cores)
-    env = {**os.environ, "DISPLAY": display, "XDG_RUNTIME_DIR": work, "HOME": work,
-           "XDG_CONFIG_HOME": os.path.join(work, "config")}
+    env = {**os.environ, "DISPLAY": display, "XDG_RUNTIME_DIR": work, "HOME": work}
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("WAYLAND_DISPLAY", None)
     bus_address, bus_pid = start_session_bus(options.driver_cores, env)
