@@ -251,7 +251,8 @@ TEST_F(window, unparsed_rest_is_quoted_in_the_error_box_and_selected) {
     const char* selected;
   };
   for (const case_ c : {case_{"Help", "Не удаётся распознать \"Help\"!", "Help"},
-                        case_{"x$", "Не удаётся распознать \"$\"!", "$"}}) {
+                        case_{"x$", "Не удаётся распознать \"$\"!", "$"},
+                        case_{"x$ёж", "Не удаётся распознать \"$ёж\"!", "$ёж"}}) {
     const message_box_closer closer;
     run_command(c.text);
     ASSERT_EQ(closer.seen().size(), 1u) << c.text;

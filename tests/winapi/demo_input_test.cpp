@@ -37,13 +37,6 @@ const demo_widgets& demo_program() {
   return widgets;
 }
 
-// Key by key, each with its text, as a keyboard of any layout delivers them.
-void type_text(QWidget* widget, const QString& text) {
-  for (const QChar c : text) {
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-}
-
 bool logged(const std::string& line) {
   const auto& log = demo::log();
   return std::find(log.begin(), log.end(), line) != log.end();
