@@ -1,8 +1,10 @@
 // Forms, controls and the class behind them.
 
+#include "winapi/form_creation.h"
 #include "user/constants.h"
 #include "user/user.h"
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
+#include "winapi/form_geometry.h"
 #include "winapi/forms_state.h"
 #include "winapi/text_conversion.h"
 #include "winapi/text_drawing.h"

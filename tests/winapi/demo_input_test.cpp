@@ -20,7 +20,8 @@
 #include "form_widgets.h"
 #include "message_boxes.h"
 #include "user/user.h"
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
+#include "winapi/message_loop.h"
 #include "winapi/window_text.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "winapi/forms.h"
+#include "winapi/message_loop.h"
 
 form_widgets find_form_widgets(const QString& title) {
   form_widgets w;

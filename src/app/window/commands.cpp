@@ -11,6 +11,7 @@
 #include "app/window/main_window.h"
 #include "user/constants.h"
 #include "user/user.h"
+#include "winapi/message_loop.h"
 #include "winapi/text_conversion.h"
 #include "winapi/window_text.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
 
 namespace plotwork_test_main {
 

@@ -9,6 +9,9 @@
 #include "runtime/scoped_change.h"
 #include "user/constants.h"
 #include "user/user.h"
+#include "winapi/form_creation.h"
+#include "winapi/form_geometry.h"
+#include "winapi/message_loop.h"
 #include "winapi/window_text.h"
 
 namespace plotwork_test_main {
@@ -50,11 +53,11 @@ void install_handlers(const main_window& w) {
   const auto on = [&](std::uint32_t message, forms::thandler handler) {
     forms::add_handler(forms::thm_pair{w.form.handle, message}, handler);
   };
-  on(forms::wm_sizing, on_sizing);
+  on(user::WM_SIZING, on_sizing);
   on(user::WM_ERASEBKGND, nullptr);  // the background is never erased
   on(user::WM_SIZE, on_size);
   on(user::WM_PAINT, on_paint);
-  on(forms::wm_mousewheel, on_mouse_wheel);
+  on(user::WM_MOUSEWHEEL, on_mouse_wheel);
   on(user::WM_LBUTTONDOWN, on_lbutton_down);
   on(user::WM_LBUTTONUP, on_lbutton_up);
   on(user::WM_RBUTTONDOWN, on_rbutton_down);
