@@ -13,11 +13,8 @@ namespace winapi::forms {
 
 // Window styles.
 inline constexpr std::uint32_t form_sizeable = 0x04CF0000;
-inline constexpr std::uint32_t form_fixed_size = 0x000A0000;
-inline constexpr std::uint32_t child = 0x54000000;
 inline constexpr std::uint32_t button = 0x54000000;
 inline constexpr std::uint32_t edit = 0x54800080;
-inline constexpr std::uint32_t edit_read_only = 0x54800880;
 inline constexpr std::uint32_t edit_multi_line = 0x54B000C4;
 inline constexpr std::uint32_t ws_ex_clientedge = 0x00000200;
 
@@ -44,10 +41,18 @@ class no_main_form : public runtime::named_error {
 // destroyed. A later form must have the same caption (its class name).
 void create_form(twindow* form, std::string_view caption, std::uint32_t style, HWND parent);
 
-// position is read as (x, y, width, height). The control gets the next id
-// and handler as its command handler (null: none).
+// Where a control stands in its parent's client area.
+struct tplacement {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The control gets the next id and handler as its command handler (null:
+// none).
 void create_control(twindow* control, std::string_view class_name, std::string_view caption,
                     std::uint32_t style, std::uint32_t ex_style, HWND parent,
-                    const user::RECT& position, thandler handler);
+                    const tplacement& placement, thandler handler);
 
 }  // namespace winapi::forms

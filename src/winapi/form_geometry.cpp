@@ -90,7 +90,8 @@ gdi::POINT lparam_to_point(HWND handle, LPARAM lp) {
 }
 
 user::SIZE get_screen_size() {
-  return user::SIZE{user::GetSystemMetrics(0), user::GetSystemMetrics(1)};
+  return user::SIZE{user::GetSystemMetrics(user::SM_CXSCREEN),
+                    user::GetSystemMetrics(user::SM_CYSCREEN)};
 }
 
 thandler_result hold_size(tmessage& m, tsizer sizer) {

@@ -53,13 +53,13 @@ main_form& the_form() {
   static main_form* const f = [] {
     auto* made = new main_form;
     forms::create_form(&made->form, caption, forms::form_sizeable, 0);
-    const user::RECT none{0, 0, 0, 0};
+    const forms::tplacement none{};
     forms::create_control(&made->edit, "Edit", "x", forms::edit, forms::ws_ex_clientedge,
                           made->form.handle, none, nullptr);
     forms::create_control(&made->lines, "Edit", "", forms::edit_multi_line | user::ES_READONLY,
                           forms::ws_ex_clientedge, made->form.handle, none, nullptr);
     forms::create_control(&made->quiet, "Button", "q", forms::button, 0, made->form.handle,
-                          user::RECT{10, 10, 50, 20}, nullptr);
+                          forms::tplacement{.x = 10, .y = 10, .width = 50, .height = 20}, nullptr);
     forms::create_control(&made->counted, "Button", "c", forms::button, 0, made->form.handle, none,
                           count_command);
     forms::show_form(made->form);

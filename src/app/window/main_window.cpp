@@ -19,16 +19,13 @@ namespace {
 
 namespace forms = winapi::forms;
 
-constexpr std::uint32_t default_push_button = 0x00000001;
-constexpr std::uint32_t read_only = 0x00000800;
-
 void create_controls(main_window& w) {
-  const user::RECT unplaced{0, 0, 0, 0};  // the first layout places them
+  const forms::tplacement unplaced{};  // the first layout places them
   forms::create_control(&w.expression, "Edit", "x", forms::edit, forms::ws_ex_clientedge,
                         w.form.handle, unplaced, nullptr);
-  forms::create_control(&w.go, "Button", "Вычислить!", forms::button | default_push_button, 0,
+  forms::create_control(&w.go, "Button", "Вычислить!", forms::button | user::BS_DEFPUSHBUTTON, 0,
                         w.form.handle, unplaced, on_go_click);
-  forms::create_control(&w.table, "Edit", "Таблица", forms::edit_multi_line | read_only,
+  forms::create_control(&w.table, "Edit", "Таблица", forms::edit_multi_line | user::ES_READONLY,
                         forms::ws_ex_clientedge, w.form.handle, unplaced, nullptr);
   user::set_accessible_text(w.expression.handle, u"Выражение",
                             u"Выражения от x через пробел; Enter строит их графики, "

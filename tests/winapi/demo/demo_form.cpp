@@ -155,7 +155,7 @@ void create() {
   namespace forms = winapi::forms;
   forms::create_form(&w.form, title, forms::form_sizeable, 0);
   forms::set_client_size(w.form.handle, user::SIZE{600, 300});
-  const user::RECT unplaced{0, 0, 0, 0};
+  const forms::tplacement unplaced{};
   forms::create_control(&w.expression, "Edit", "x", forms::edit, forms::ws_ex_clientedge,
                         w.form.handle, unplaced, nullptr);
   forms::create_control(&w.go, "Button", "Вычислить!", forms::button | user::BS_DEFPUSHBUTTON, 0,
