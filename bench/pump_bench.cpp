@@ -12,7 +12,9 @@
 #include "fastest_runs.h"
 #include "target_line.h"
 #include "user/user.h"
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
+#include "winapi/form_creation.h"
+#include "winapi/message_loop.h"
 
 namespace {
 

@@ -23,7 +23,9 @@
 #include "target_line.h"
 #include "user/constants.h"
 #include "user/user.h"
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
+#include "winapi/form_geometry.h"
+#include "winapi/message_loop.h"
 #include "winapi/window_text.h"
 
 namespace {

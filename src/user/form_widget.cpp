@@ -27,17 +27,15 @@ WPARAM sizing_edge(const RECT& before, const RECT& after) {
   const bool top = after.top != before.top && after.bottom == before.bottom;
   const bool right = !left && after.right != before.right;
   const bool bottom = !top && after.bottom != before.bottom;
-  constexpr WPARAM wmsz_left = 1, wmsz_right = 2, wmsz_top = 3, wmsz_topleft = 4, wmsz_topright = 5,
-                   wmsz_bottom = 6, wmsz_bottomleft = 7, wmsz_bottomright = 8;
   if (top)
-    return left ? wmsz_topleft : right ? wmsz_topright : wmsz_top;
+    return left ? WMSZ_TOPLEFT : right ? WMSZ_TOPRIGHT : WMSZ_TOP;
   if (bottom)
-    return left ? wmsz_bottomleft : right ? wmsz_bottomright : wmsz_bottom;
+    return left ? WMSZ_BOTTOMLEFT : right ? WMSZ_BOTTOMRIGHT : WMSZ_BOTTOM;
   if (left)
-    return wmsz_left;
+    return WMSZ_LEFT;
   if (right)
-    return wmsz_right;
-  return wmsz_bottomright;
+    return WMSZ_RIGHT;
+  return WMSZ_BOTTOMRIGHT;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The handler map and the window procedure.
 
+#include "winapi/dispatch.h"
 #include "runtime/exception_information.h"
 #include "runtime/hot_static.h"
+#include "runtime/named_error.h"
 #include "user/user.h"
 #include "winapi/crc32.h"
-#include "winapi/forms.h"
 #include "winapi/forms_state.h"
+#include "winapi/message_loop.h"
 
 namespace winapi::forms {
 namespace {

@@ -1,8 +1,10 @@
 // Forms, controls and the class behind them.
 
+#include "winapi/form_creation.h"
 #include "user/constants.h"
 #include "user/user.h"
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
+#include "winapi/form_geometry.h"
 #include "winapi/forms_state.h"
 #include "winapi/text_conversion.h"
 #include "winapi/text_drawing.h"
@@ -90,14 +92,14 @@ void create_form(twindow* form, std::string_view caption, std::uint32_t style, H
 
 void create_control(twindow* control, std::string_view class_name, std::string_view caption,
                     std::uint32_t style, std::uint32_t ex_style, HWND parent,
-                    const user::RECT& position, thandler handler) {
+                    const tplacement& placement, thandler handler) {
   const std::uint16_t id = next_id();
   control->id = id;
   const strings::awide name = strings::to_wide(class_name);
   const strings::awide text = strings::to_wide(caption);
-  control->handle = user::CreateWindowExW(ex_style, name.p, text.p, style, position.left,
-                                          position.top, position.right, position.bottom, parent,
-                                          to_hmenu(id), state().hinst, nullptr);
+  control->handle = user::CreateWindowExW(ex_style, name.p, text.p, style, placement.x, placement.y,
+                                          placement.width, placement.height, parent, to_hmenu(id),
+                                          state().hinst, nullptr);
   if (control->handle == 0) {
     throw cannot_create_window();
   }

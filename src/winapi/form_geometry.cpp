@@ -1,7 +1,9 @@
 // Sizes and points of forms.
 
+#include "winapi/form_geometry.h"
+
+#include "user/constants.h"
 #include "user/user.h"
-#include "winapi/forms.h"
 
 namespace winapi::forms {
 namespace {
@@ -19,18 +21,18 @@ int height_of(const user::RECT& r) {
 
 void move_horizontal_edge(user::RECT& r, WPARAM edge, const tsize_rule& rule, int dx) {
   switch (edge) {
-    case wmsz_left:
+    case user::WMSZ_LEFT:
       r.left = r.right - (rule.cx + dx);
       break;
-    case wmsz_right:
+    case user::WMSZ_RIGHT:
       r.right = r.left + (rule.cx + dx);
       break;
-    case wmsz_topleft:
-    case wmsz_bottomleft:
+    case user::WMSZ_TOPLEFT:
+    case user::WMSZ_BOTTOMLEFT:
       r.left = r.right - (rule.sx + dx);
       break;
-    case wmsz_topright:
-    case wmsz_bottomright:
+    case user::WMSZ_TOPRIGHT:
+    case user::WMSZ_BOTTOMRIGHT:
       r.right = r.left + (rule.sx + dx);
       break;
     default:
@@ -40,18 +42,18 @@ void move_horizontal_edge(user::RECT& r, WPARAM edge, const tsize_rule& rule, in
 
 void move_vertical_edge(user::RECT& r, WPARAM edge, const tsize_rule& rule, int dy) {
   switch (edge) {
-    case wmsz_top:
+    case user::WMSZ_TOP:
       r.top = r.bottom - (rule.cy + dy);
       break;
-    case wmsz_bottom:
+    case user::WMSZ_BOTTOM:
       r.bottom = r.top + (rule.cy + dy);
       break;
-    case wmsz_topleft:
-    case wmsz_topright:
+    case user::WMSZ_TOPLEFT:
+    case user::WMSZ_TOPRIGHT:
       r.top = r.bottom - (rule.sy + dy);
       break;
-    case wmsz_bottomleft:
-    case wmsz_bottomright:
+    case user::WMSZ_BOTTOMLEFT:
+    case user::WMSZ_BOTTOMRIGHT:
       r.bottom = r.top + (rule.sy + dy);
       break;
     default:
@@ -88,7 +90,8 @@ gdi::POINT lparam_to_point(HWND handle, LPARAM lp) {
 }
 
 user::SIZE get_screen_size() {
-  return user::SIZE{user::GetSystemMetrics(0), user::GetSystemMetrics(1)};
+  return user::SIZE{user::GetSystemMetrics(user::SM_CXSCREEN),
+                    user::GetSystemMetrics(user::SM_CYSCREEN)};
 }
 
 thandler_result hold_size(tmessage& m, tsizer sizer) {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "gdi/types.h"
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
 
 namespace winapi::forms {
 

@@ -5,8 +5,10 @@
 
 #include "user/constants.h"
 #include "user/user.h"
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
+#include "winapi/form_creation.h"
 #include "winapi/forms_state.h"
+#include "winapi/message_loop.h"
 #include "winapi/text_conversion.h"
 
 namespace winapi::forms {

@@ -8,8 +8,6 @@
 
 namespace winapi::strings {
 
-inline constexpr unsigned cp_utf8 = 65001;
-
 // The bytes unchanged: the narrow operations receive UTF-8.
 aansi to_ansi(std::string_view text);
 

@@ -32,7 +32,10 @@
 #include "reference_pass.h"
 #include "user/constants.h"
 #include "user/user.h"
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
+#include "winapi/form_creation.h"
+#include "winapi/form_geometry.h"
+#include "winapi/message_loop.h"
 #include "winapi/window_text.h"
 
 namespace {
@@ -60,12 +63,12 @@ const app_widgets& program() {
   return widgets;
 }
 
-user::RECT placement(const winapi::forms::twindow& control) {
+winapi::forms::tplacement placement(const winapi::forms::twindow& control) {
   user::RECT r{};
   user::GetWindowRect(control.handle, &r);
   user::POINT top_left{r.left, r.top};
   user::ScreenToClient(app::window().form.handle, &top_left);
-  return {top_left.x, top_left.y, r.right - r.left, r.bottom - r.top};  // x, y, width, height
+  return {.x = top_left.x, .y = top_left.y, .width = r.right - r.left, .height = r.bottom - r.top};
 }
 
 // What corvale-cli draws for the same text and view.
@@ -144,12 +147,12 @@ TEST_F(window, starts_with_the_prompt_the_controls_and_x_drawn_in_the_field) {
   EXPECT_EQ((std::vector<std::uintptr_t>{mw.expression.id, mw.go.id, mw.table.id}),
             (std::vector<std::uintptr_t>{2, 3, 4}));
   EXPECT_EQ(w.go->text().toStdString(), "Вычислить!");
-  const auto at = [](const user::RECT& r) {
-    return std::vector<long>{r.left, r.top, r.right, r.bottom};
+  const auto at = [](const winapi::forms::tplacement& p) {
+    return std::vector<int>{p.x, p.y, p.width, p.height};
   };
-  EXPECT_EQ(at(placement(mw.expression)), (std::vector<long>{0, 0, 300, 25}));
-  EXPECT_EQ(at(placement(mw.go)), (std::vector<long>{0, 25, 300, 20}));
-  EXPECT_EQ(at(placement(mw.table)), (std::vector<long>{0, 45, 300, 255}));
+  EXPECT_EQ(at(placement(mw.expression)), (std::vector<int>{0, 0, 300, 25}));
+  EXPECT_EQ(at(placement(mw.go)), (std::vector<int>{0, 25, 300, 20}));
+  EXPECT_EQ(at(placement(mw.table)), (std::vector<int>{0, 45, 300, 255}));
   EXPECT_EQ(state().buf.sizex, 300);
   EXPECT_EQ(state().buf.sizey, 300);
   EXPECT_EQ(table_text(), "x\r\n  -1\t-1\r\n  0\t0\r\n  1\t1\r\n\r\n");
@@ -253,7 +256,8 @@ TEST_F(window, unparsed_rest_is_quoted_in_the_error_box_and_selected) {
     const char* selected;
   };
   for (const case_ c : {case_{"Help", "Не удаётся распознать \"Help\"!", "Help"},
-                        case_{"x$", "Не удаётся распознать \"$\"!", "$"}}) {
+                        case_{"x$", "Не удаётся распознать \"$\"!", "$"},
+                        case_{"x$ёж", "Не удаётся распознать \"$ёж\"!", "$ёж"}}) {
     const message_box_closer closer;
     run_command(c.text);
     ASSERT_EQ(closer.seen().size(), 1u) << c.text;
@@ -279,7 +283,7 @@ TEST_F(window, right_drag_moves_the_border_and_switches_the_arrangement) {
   pump();
   EXPECT_TRUE(mw.under_func);
   EXPECT_EQ(mw.buf_pos.y, 131);
-  EXPECT_EQ(placement(mw.table).bottom, 131 - 45);
+  EXPECT_EQ(placement(mw.table).height, 131 - 45);
   EXPECT_EQ(state().buf.sizex, 600);
   EXPECT_EQ(state().buf.sizey, 300 - 131);
   QTest::mouseMove(w.form, {310, 140});  // back up: still stacked, at least 100
@@ -290,7 +294,7 @@ TEST_F(window, right_drag_moves_the_border_and_switches_the_arrangement) {
   pump();
   EXPECT_FALSE(mw.under_func);
   EXPECT_EQ(mw.buf_pos.x, 331);
-  EXPECT_EQ(placement(mw.expression).right, 331);
+  EXPECT_EQ(placement(mw.expression).width, 331);
   QTest::mouseMove(w.form, {60, 140});
   QTest::mouseRelease(w.form, Qt::RightButton, {}, {60, 140});
   pump();
@@ -420,7 +424,7 @@ TEST_F(window, a_resize_while_an_error_box_is_open_lays_out_and_paints_the_windo
     QTimer::singleShot(100, w.form, [&] {
       EXPECT_EQ(state().buf.sizex, 500);
       EXPECT_EQ(state().buf.sizey, 400);
-      EXPECT_EQ(placement(app::window().table).bottom, 400 - 45);
+      EXPECT_EQ(placement(app::window().table).height, 400 - 45);
       // What reached the screen, not a fresh rendering: the box, a window of its own, leaves
       // no part of the field unpainted.
       QTest::qWait(20);

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QObject>
 #include <vector>
 
+#include "toolkit.h"
 #include "user/constants.h"
 #include "user/message_queue.h"
 
@@ -20,16 +20,6 @@ using namespace user::detail;
 // Handles the queue takes as they come; the queue itself needs no window.
 constexpr HWND form = 7;
 constexpr HWND other = 8;
-
-// Never deleted, as the program's own: the queue's kept events outlive any
-// static that would be destroyed before them.
-QApplication& toolkit() {
-  static int argc = 1;
-  static char name[] = "message_queue_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* const app = new QApplication(argc, argv);
-  return *app;
-}
 
 class message_queue : public ::testing::Test {
  protected:

@@ -20,7 +20,8 @@
 #include "form_widgets.h"
 #include "message_boxes.h"
 #include "user/user.h"
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
+#include "winapi/message_loop.h"
 #include "winapi/window_text.h"
 
 namespace {
@@ -35,13 +36,6 @@ const demo_widgets& demo_program() {
     return find_form_widgets(demo::title);
   }();
   return widgets;
-}
-
-// Key by key, each with its text, as a keyboard of any layout delivers them.
-void type_text(QWidget* widget, const QString& text) {
-  for (const QChar c : text) {
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
 }
 
 bool logged(const std::string& line) {

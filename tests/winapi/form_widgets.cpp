@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "winapi/forms.h"
+#include "winapi/message_loop.h"
 
 form_widgets find_form_widgets(const QString& title) {
   form_widgets w;
@@ -24,8 +24,14 @@ void pump() {
   winapi::forms::process_messages();
 }
 
+void type_text(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
 void type_and_enter(QLineEdit* box, const QString& text) {
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(box, text);
+  type_text(box, text);
   QTest::keyClick(box, Qt::Key_Return);
 }

@@ -20,6 +20,9 @@ form_widgets find_form_widgets(const QString& title);
 // Lets the toolkit deliver what it has, then dispatches the program's queue.
 void pump();
 
+// Key by key, each with its text, as a keyboard of any layout delivers them.
+void type_text(QWidget* widget, const QString& text);
+
 // Selects the whole text of the box, types text over it and presses Enter,
 // all through the toolkit's input, as a user does; nothing is dispatched yet.
 void type_and_enter(QLineEdit* box, const QString& text);

@@ -14,7 +14,10 @@
 #include "runtime/named_error.h"
 #include "user/constants.h"
 #include "user/user.h"
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
+#include "winapi/form_creation.h"
+#include "winapi/form_geometry.h"
+#include "winapi/message_loop.h"
 #include "winapi/window_text.h"
 
 namespace {
@@ -50,13 +53,13 @@ main_form& the_form() {
   static main_form* const f = [] {
     auto* made = new main_form;
     forms::create_form(&made->form, caption, forms::form_sizeable, 0);
-    const user::RECT none{0, 0, 0, 0};
+    const forms::tplacement none{};
     forms::create_control(&made->edit, "Edit", "x", forms::edit, forms::ws_ex_clientedge,
                           made->form.handle, none, nullptr);
     forms::create_control(&made->lines, "Edit", "", forms::edit_multi_line | user::ES_READONLY,
                           forms::ws_ex_clientedge, made->form.handle, none, nullptr);
     forms::create_control(&made->quiet, "Button", "q", forms::button, 0, made->form.handle,
-                          user::RECT{10, 10, 50, 20}, nullptr);
+                          forms::tplacement{.x = 10, .y = 10, .width = 50, .height = 20}, nullptr);
     forms::create_control(&made->counted, "Button", "c", forms::button, 0, made->form.handle, none,
                           count_command);
     forms::show_form(made->form);
@@ -270,7 +273,7 @@ TEST_P(sizing, dragged_edges_move_and_opposite_edges_stay) {
   const int dx = (window.right - window.left) - client.right;
   const int dy = (window.bottom - window.top) - client.bottom;
   user::RECT proposed{100, 100, 480 + dx, 380 + dy};  // a client area of 380 x 280
-  tmessage m{form, forms::wm_sizing, GetParam().edge, reinterpret_cast<LPARAM>(&proposed)};
+  tmessage m{form, user::WM_SIZING, GetParam().edge, reinterpret_cast<LPARAM>(&proposed)};
   const thandler_result r = forms::sizing_handler<at_least_400_by_300>(m);
   EXPECT_TRUE(r.continue_dispatch);
   const user::RECT& held = GetParam().held;
@@ -281,14 +284,14 @@ TEST_P(sizing, dragged_edges_move_and_opposite_edges_stay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(edges, sizing,
-                         ::testing::Values(sizing_case{forms::wmsz_left, {80, 100, 480, 380}},
-                                           sizing_case{forms::wmsz_right, {100, 100, 500, 380}},
-                                           sizing_case{forms::wmsz_top, {100, 80, 480, 380}},
-                                           sizing_case{forms::wmsz_bottom, {100, 100, 480, 400}},
-                                           sizing_case{forms::wmsz_topleft, {80, 80, 480, 380}},
-                                           sizing_case{forms::wmsz_topright, {100, 80, 500, 380}},
-                                           sizing_case{forms::wmsz_bottomleft, {80, 100, 480, 400}},
-                                           sizing_case{forms::wmsz_bottomright,
+                         ::testing::Values(sizing_case{user::WMSZ_LEFT, {80, 100, 480, 380}},
+                                           sizing_case{user::WMSZ_RIGHT, {100, 100, 500, 380}},
+                                           sizing_case{user::WMSZ_TOP, {100, 80, 480, 380}},
+                                           sizing_case{user::WMSZ_BOTTOM, {100, 100, 480, 400}},
+                                           sizing_case{user::WMSZ_TOPLEFT, {80, 80, 480, 380}},
+                                           sizing_case{user::WMSZ_TOPRIGHT, {100, 80, 500, 380}},
+                                           sizing_case{user::WMSZ_BOTTOMLEFT, {80, 100, 480, 400}},
+                                           sizing_case{user::WMSZ_BOTTOMRIGHT,
                                                        {100, 100, 500, 400}}));
 
 struct text_case {

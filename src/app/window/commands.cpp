@@ -1,6 +1,8 @@
 #include "app/window/commands.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
@@ -9,6 +11,8 @@
 #include "app/window/main_window.h"
 #include "user/constants.h"
 #include "user/user.h"
+#include "winapi/message_loop.h"
+#include "winapi/text_conversion.h"
 #include "winapi/window_text.h"
 
 namespace plotwork_test_main {
@@ -27,6 +31,12 @@ void pump(const main_window& w) {
   if (forms::process_messages() != 0 && !user::IsWindow(w.form.handle)) {
     throw pass_abandoned{};
   }
+}
+
+// Where a UTF-8 text ends, in the UTF-16 units an edit control counts its
+// positions in.
+std::int32_t edit_units(std::string_view utf8) {
+  return winapi::strings::to_wide(utf8).l;
 }
 
 pass_hooks window_hooks(const main_window& w) {
@@ -56,7 +66,7 @@ void count_all() {
   } else if (text == "help") {
     help();
   } else {
-    create_funcs_vector();
+    create_funcs_vector(text);
     show_all_funcs();
   }
   user::SetFocus(w.expression.handle);
@@ -67,17 +77,17 @@ void help() {
   set_text(w.table.handle, help_text(w.state->d));
 }
 
-void create_funcs_vector() {
+void create_funcs_vector(const std::string& text) {
   main_window& w = window();
-  const std::string text = get_text(w.expression.handle);
   const auto failure = parse_text(text, w.state->d, w.state->funcs);
   if (!failure) {
     return;
   }
   forms::show_error(parse_error_message(text, failure->position));
+  const std::string_view before = std::string_view(text).substr(0, failure->position - 1);
   user::SendMessageA(w.expression.handle, user::EM_SETSEL,
-                     static_cast<user::WPARAM>(failure->position - 1),
-                     static_cast<user::LPARAM>(text.size()));
+                     static_cast<user::WPARAM>(edit_units(before)),
+                     static_cast<user::LPARAM>(edit_units(text)));
 }
 
 void show_all_funcs() {

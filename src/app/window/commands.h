@@ -2,7 +2,9 @@
 // What the button (or Enter) does: "exit", "help", or parsing and drawing
 // the expressions, with the table of values written into the table box.
 
-#include "winapi/forms.h"
+#include <string>
+
+#include "winapi/dispatch.h"
 
 namespace plotwork_test_main {
 
@@ -10,9 +12,9 @@ winapi::forms::thandler_result on_go_click(winapi::forms::tmessage& m);
 void count_all();
 // Writes the vocabulary and the gestures into the table box.
 void help();
-// Parses the expression box into the list; a failure shows its box and
-// selects the unparsed rest.
-void create_funcs_vector();
+// Parses the text of the expression box, read once by the command, into the
+// list; a failure shows its box and selects the unparsed rest.
+void create_funcs_vector(const std::string& text);
 // One drawing pass of the window, or, while one runs, a request that it
 // start over. A pass for a form being closed is abandoned.
 void show_all_funcs();

@@ -9,6 +9,9 @@
 #include "runtime/scoped_change.h"
 #include "user/constants.h"
 #include "user/user.h"
+#include "winapi/form_creation.h"
+#include "winapi/form_geometry.h"
+#include "winapi/message_loop.h"
 #include "winapi/window_text.h"
 
 namespace plotwork_test_main {
@@ -16,16 +19,13 @@ namespace {
 
 namespace forms = winapi::forms;
 
-constexpr std::uint32_t default_push_button = 0x00000001;
-constexpr std::uint32_t read_only = 0x00000800;
-
 void create_controls(main_window& w) {
-  const user::RECT unplaced{0, 0, 0, 0};  // the first layout places them
+  const forms::tplacement unplaced{};  // the first layout places them
   forms::create_control(&w.expression, "Edit", "x", forms::edit, forms::ws_ex_clientedge,
                         w.form.handle, unplaced, nullptr);
-  forms::create_control(&w.go, "Button", "Вычислить!", forms::button | default_push_button, 0,
+  forms::create_control(&w.go, "Button", "Вычислить!", forms::button | user::BS_DEFPUSHBUTTON, 0,
                         w.form.handle, unplaced, on_go_click);
-  forms::create_control(&w.table, "Edit", "Таблица", forms::edit_multi_line | read_only,
+  forms::create_control(&w.table, "Edit", "Таблица", forms::edit_multi_line | user::ES_READONLY,
                         forms::ws_ex_clientedge, w.form.handle, unplaced, nullptr);
   user::set_accessible_text(w.expression.handle, u"Выражение",
                             u"Выражения от x через пробел; Enter строит их графики, "
@@ -50,11 +50,11 @@ void install_handlers(const main_window& w) {
   const auto on = [&](std::uint32_t message, forms::thandler handler) {
     forms::add_handler(forms::thm_pair{w.form.handle, message}, handler);
   };
-  on(forms::wm_sizing, on_sizing);
+  on(user::WM_SIZING, on_sizing);
   on(user::WM_ERASEBKGND, nullptr);  // the background is never erased
   on(user::WM_SIZE, on_size);
   on(user::WM_PAINT, on_paint);
-  on(forms::wm_mousewheel, on_mouse_wheel);
+  on(user::WM_MOUSEWHEEL, on_mouse_wheel);
   on(user::WM_LBUTTONDOWN, on_lbutton_down);
   on(user::WM_LBUTTONUP, on_lbutton_up);
   on(user::WM_RBUTTONDOWN, on_rbutton_down);

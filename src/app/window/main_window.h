@@ -6,7 +6,7 @@
 #include "app/plot_state.h"
 #include "gdi/types.h"
 #include "plotwork/tpoint.h"
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
 
 namespace plotwork_test_main {
 

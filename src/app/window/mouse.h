@@ -6,7 +6,7 @@
 #include "gdi/types.h"
 #include "plotwork/tpoint.h"
 #include "winapi/bitmap.h"
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
 
 namespace plotwork_test_main {
 

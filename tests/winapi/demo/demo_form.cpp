@@ -6,6 +6,8 @@
 #include "runtime/named_error.h"
 #include "user/constants.h"
 #include "user/user.h"
+#include "winapi/form_creation.h"
+#include "winapi/form_geometry.h"
 #include "winapi/window_text.h"
 
 namespace demo {
@@ -122,12 +124,11 @@ winapi::forms::tsize_rule at_least_400_by_300(int x, int y) {
 void install_handlers(user::HWND form) {
   using winapi::forms::add_handler;
   using winapi::forms::thm_pair;
-  add_handler(thm_pair{form, winapi::forms::wm_sizing},
-              winapi::forms::sizing_handler<at_least_400_by_300>);
+  add_handler(thm_pair{form, user::WM_SIZING}, winapi::forms::sizing_handler<at_least_400_by_300>);
   add_handler(thm_pair{form, user::WM_ERASEBKGND}, nullptr);
   add_handler(thm_pair{form, user::WM_SIZE}, on_size);
   add_handler(thm_pair{form, user::WM_PAINT}, on_paint);
-  add_handler(thm_pair{form, winapi::forms::wm_mousewheel}, on_mouse_wheel);
+  add_handler(thm_pair{form, user::WM_MOUSEWHEEL}, on_mouse_wheel);
   add_handler(thm_pair{form, user::WM_LBUTTONDOWN}, on_lbutton_down);
   add_handler(thm_pair{form, user::WM_LBUTTONUP}, on_lbutton_up);
   add_handler(thm_pair{form, user::WM_MOUSEMOVE}, on_mouse_move);
@@ -154,7 +155,7 @@ void create() {
   namespace forms = winapi::forms;
   forms::create_form(&w.form, title, forms::form_sizeable, 0);
   forms::set_client_size(w.form.handle, user::SIZE{600, 300});
-  const user::RECT unplaced{0, 0, 0, 0};
+  const forms::tplacement unplaced{};
   forms::create_control(&w.expression, "Edit", "x", forms::edit, forms::ws_ex_clientedge,
                         w.form.handle, unplaced, nullptr);
   forms::create_control(&w.go, "Button", "Вычислить!", forms::button | user::BS_DEFPUSHBUTTON, 0,

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "winapi/forms.h"
+#include "winapi/dispatch.h"
+#include "winapi/message_loop.h"
 
 namespace demo {
 
