@@ -53,7 +53,7 @@ fi
 command "integral(sin(intvar*x),0,1,1000000)"
 sleep 1
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended before the close request"
-/usr/bin/python3 "$x_request" close "$window"
+request_close
 expect_clean_end "close during a drawing"
 
 echo "corvale under Xvfb at pixel ratio $ratio: field matches corvale-cli after typing, pan and zoom; exit and close end cleanly"
