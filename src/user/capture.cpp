@@ -11,12 +11,9 @@
 namespace user {
 namespace {
 
-HWND captured = 0;  // the window that asked for the capture last, until it lets go
+using detail::widget_of;
 
-QWidget* widget_of(HWND window) {
-  const detail::window_record* record = detail::find_window(window);
-  return record ? record->widget.data() : nullptr;
-}
+HWND captured = 0;  // the window that asked for the capture last, until it lets go
 
 bool is_in_form(HWND window, HWND form) {
   for (const detail::window_record* r = detail::find_window(window); r;

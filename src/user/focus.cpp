@@ -6,16 +6,7 @@
 #include "user/window_table.h"
 
 namespace user {
-namespace {
-
 using namespace detail;
-
-QWidget* widget_of(HWND window) {
-  const window_record* record = find_window(window);
-  return record ? record->widget.data() : nullptr;
-}
-
-}  // namespace
 
 // The focus within the window's form; the form becomes the active window,
 // as a window of the program does when one of its controls takes the focus.

@@ -15,11 +15,6 @@ namespace {
 
 using namespace detail;
 
-QWidget* widget_of(HWND window) {
-  const window_record* record = find_window(window);
-  return record ? record->widget.data() : nullptr;
-}
-
 form_widget* form_of(HWND window) {
   return dynamic_cast<form_widget*>(widget_of(window));
 }

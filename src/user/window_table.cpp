@@ -43,6 +43,11 @@ std::vector<HWND> children_of(HWND window) {
   return children;
 }
 
+QWidget* widget_of(HWND window) {
+  const window_record* record = find_window(window);
+  return record ? record->widget.data() : nullptr;
+}
+
 HWND owner_of(const QObject* object) {
   for (; object; object = object->parent()) {
     const QVariant handle = object->property(handle_property);

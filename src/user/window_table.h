@@ -33,6 +33,8 @@ window_record& add_window(std::unique_ptr<window_record> record);
 void remove_window(HWND window);
 // Null for 0, stale and destroyed handles.
 window_record* find_window(HWND window);
+// The toolkit widget behind a live window; null as find_window is, or once the widget is gone.
+QWidget* widget_of(HWND window);
 // The children of a window, in creation order.
 std::vector<HWND> children_of(HWND window);
 
