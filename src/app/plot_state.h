@@ -37,6 +37,14 @@ struct plot_state {
   plotwork::tcanvas* canvas = &picture;
   bool doing_graph = false;  // a drawing pass is running
 
+  // Every request made while a pass runs comes through here: the running pass
+  // starts over at its next pump, on whatever the request replaced.
+  void restart_running_pass() {
+    if (doing_graph) {
+      dp.stop = true;
+    }
+  }
+
   // Discards the picture for one of width by height logical pixels at `at`.
   void make_picture(int width, int height, plotwork::tpixel_ratio at);
 

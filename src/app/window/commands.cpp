@@ -58,9 +58,7 @@ forms::thandler_result on_go_click(forms::tmessage&) {
 void count_all() {
   main_window& w = window();
   const std::string text = get_text(w.expression.handle);
-  if (w.state->doing_graph) {
-    w.state->dp.stop = true;
-  }
+  w.state->restart_running_pass();
   if (text == "exit") {
     user::SendMessageA(w.form.handle, user::WM_CLOSE, 0, 0);
   } else if (text == "help") {

@@ -95,11 +95,9 @@ void resize_buf(int newx, int newy) {
   // instead of being copied.
   const winapi::bitmaps::tbitmap old = std::move(s.buf);
   s.make_picture(newx, newy, form_pixel_ratio());
-  if (s.doing_graph) {
-    // The running pass still draws into the picture just replaced; even at an
-    // unchanged size and view it must start over on the new one.
-    s.dp.stop = true;
-  }
+  // Even at an unchanged size and view, a running pass must start over on
+  // the picture that replaced the one it was drawing into.
+  s.restart_running_pass();
   if (m != 0) {
     const int n = std::min(newx, newy);
     const gdi::POINT centre{(newx - 1) / 2, (newy - 1) / 2};

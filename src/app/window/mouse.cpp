@@ -24,7 +24,7 @@ void redraw_after_view_change() {
   if (window().state->doing_graph) {
     // The running pass starts over, even if the view came back to what it
     // was: the picture under it has been moved all the same.
-    window().state->dp.stop = true;
+    window().state->restart_running_pass();
     show_legend();
   } else {
     show_all_funcs();
