@@ -1,7 +1,7 @@
 // The window's drawing against the command line's, on the offscreen platform,
 // at a 1920 x 1080 plot field:
 // - one pan step (a mouse move message with its full drawing pass, the table
-//   written into the box and the picture painted) beside the same pass
+//   written into the box and the picture painted by the toolkit) beside the same pass
 //   through corvale-cli's hooks;
 // - the steep scene's pass with the window's pump after every interval beside
 //   the same pass with a pump that does nothing: the difference is the pump's
@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -58,7 +59,13 @@ void show_text(const char* text) {
   w.state->dp.buf_size = {width, height};
 }
 
-// A drag one pixel right and back: every move is one pan step.
+// The toolkit paints what the step asked for, as it does while the program waits for the next
+// input.
+void let_the_toolkit_paint() {
+  QCoreApplication::processEvents();
+}
+
+// A drag one pixel right and back: every move is one pan step, shown before the next.
 void window_pan_step(benchmark::State& state) {
   show_text(smooth);
   const user::HWND form = plotwork_test_main::window().form.handle;
@@ -69,6 +76,7 @@ void window_pan_step(benchmark::State& state) {
     x = x == 800 ? 801 : 800;
     user::PostMessageA(form, user::WM_MOUSEMOVE, user::MK_LBUTTON, user::point_to_lparam(x, 500));
     winapi::forms::process_messages();
+    let_the_toolkit_paint();
   }
   user::PostMessageA(form, user::WM_LBUTTONUP, 0, user::point_to_lparam(x, 500));
   winapi::forms::process_messages();

@@ -5,8 +5,12 @@ showing sin(x), cos(x) and x*x/4, interleaved run by run. A shared-memory grabbe
 cores watches the window to find when the screen settles; CPU comes from /proc/PID/stat.
 Prints medians and the ratio Corvale / KmPlot for every figure.
 
-  window_vs_kmplot.py [--corvale PATH] [--runs N] [--install-kmplot]
-                      [--program-cores 0-2] [--driver-cores 3-5]
+  window_vs_kmplot.py [--corvale PATH] [--baseline PATH] [--runs N] [--install-kmplot]
+                      [--program-cores 0-2] [--driver-cores 3-5] [--display N]
+
+--baseline runs a second corvale (an earlier build) in the same interleaved runs, so that
+before and after are measured side by side. --display picks the Xvfb display number instead
+of the first free one.
 
 --install-kmplot installs Debian's kmplot with apt-get first (never replacing a package)."""
 import argparse
@@ -85,15 +89,14 @@ class Program:
 
 
 class Corvale(Program):
-    name = "Corvale"
     field_offset = (300, 0)  # the column of controls is 300 pixels wide at start
     window_size = (300 + FIELD[0], FIELD[1])
     text = "sin(x) cos(x) x*x/4"
     new_text = "sin(x) cos(x) x*x/5"
 
-    def __init__(self, cores, env, path):
+    def __init__(self, cores, env, path, name="Corvale"):
         super().__init__(cores, env)
-        self.path = path
+        self.path, self.name = path, name
 
     def command(self):
         return [self.path]
@@ -229,10 +232,12 @@ def start_up(program, grabber):
     return settled
 
 
-def start_display(cores):
-    """A private Xvfb on a free display, with a black root so that a new window shows."""
+def start_display(cores, number=None):
+    """A private Xvfb on the display given or a free one, with a black root so that a new
+    window shows."""
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["taskset", "-c", cores, "Xvfb", "-displayfd", str(write_end),
+    chosen = [] if number is None else [f":{number}"]
+    xvfb = subprocess.Popen(["taskset", "-c", cores, "Xvfb", *chosen, "-displayfd", str(write_end),
                              "-screen", "0", SCREEN, "-br", "-nolisten", "tcp"],
                             pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
@@ -259,15 +264,19 @@ def install_kmplot():
 
 
 def print_table(figures_by_program, runs):
-    corvale, kmplot = figures_by_program["Corvale"], figures_by_program["KmPlot"]
+    """One row a figure: every program's median, then each Corvale's ratio to KmPlot."""
+    kmplot = figures_by_program["KmPlot"]
+    ours = [name for name in figures_by_program if name != "KmPlot"]
     print(f"medians of {runs} interleaved runs; field {FIELD[0]}x{FIELD[1]}")
-    print("| figure | Corvale | KmPlot | ratio |")
-    print("|---|---|---|---|")
-    for figure in corvale:
-        ours, theirs = statistics.median(corvale[figure]), statistics.median(kmplot[figure])
-        ratio = f"{ours / theirs:.2f}" if theirs > 0 else "-"
-        unit = " ms"
-        print(f"| {figure} | {ours:.1f}{unit} | {theirs:.1f}{unit} | {ratio} |")
+    ratios = [f"{name} / KmPlot" if len(ours) > 1 else "ratio" for name in ours]
+    print("| figure | " + " | ".join([*ours, "KmPlot", *ratios]) + " |")
+    print("|---|" + "---|" * (2 * len(ours) + 1))
+    for figure in kmplot:
+        theirs = statistics.median(kmplot[figure])
+        medians = [statistics.median(figures_by_program[name][figure]) for name in ours]
+        cells = [f"{m:.1f} ms" for m in [*medians, theirs]]
+        cells += [f"{m / theirs:.2f}" if theirs > 0 else "-" for m in medians]
+        print(f"| {figure} | " + " | ".join(cells) + " |")
 
 
 def main():
@@ -275,10 +284,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--corvale", default=os.path.join(here, "..", "build", "src", "app",
                                                           "window", "corvale"))
+    parser.add_argument("--baseline")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--install-kmplot", action="store_true")
     parser.add_argument("--program-cores", default="0-2")
     parser.add_argument("--driver-cores", default="3-5")
+    parser.add_argument("--display", type=int)
     options = parser.parse_args()
     if options.install_kmplot:
         install_kmplot()
@@ -288,7 +299,7 @@ def main():
     os.sched_setaffinity(0, {int(core) for part in options.driver_cores.split(",")
                              for core in _core_range(part)})
     work = tempfile.mkdtemp()
-    xvfb, display = start_display(options.driver_cores)
+    xvfb, display = start_display(options.driver_cores, options.display)
     env = {**os.environ, "DISPLAY": display, "XDG_RUNTIME_DIR": work, "HOME": work}
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("WAYLAND_DISPLAY", None)
@@ -299,9 +310,13 @@ def main():
         grabber = ScreenGrabber()
         programs = [Corvale(options.program_cores, env, options.corvale),
                     KmPlot(options.program_cores, env)]
+        if options.baseline:
+            programs.append(Corvale(options.program_cores, env, options.baseline, "baseline"))
         figures = {program.name: _empty_figures() for program in programs}
         for run in range(options.runs):
-            for program in programs if run % 2 == 0 else reversed(programs):
+            # Each program takes each place in the order in turn.
+            turn = run % len(programs)
+            for program in programs[turn:] + programs[:turn]:
                 run_gestures(program, grabber, figures[program.name])
         print_table(figures, options.runs)
     finally:

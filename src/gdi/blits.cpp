@@ -5,16 +5,51 @@
 #include "gdi/gdi.h"
 
 namespace gdi {
+namespace {
+
+// A window's context reads the window's own pixels only.
+void before_reading(device_context& source) {
+  settle(&source);
+  if (source.kind == context_kind::window && source.area) {
+    source.area->lent_going(nullptr);
+  }
+}
+
+bool lends(const device_context& dc, const device_context& source) {
+  return dc.kind == context_kind::window && dc.area && source.kind == context_kind::memory &&
+         source.bitmap != dib_section::stock();
+}
+
+// The window shows the bitmap's pixels until they change, instead of a copy.
+void lend_block(device_context& dc, device_context& source, std::int64_t x, std::int64_t y,
+                const pixel_rect& from) {
+  const pixel_rect readable = intersection(from, bounds(source.view));
+  if (readable.empty()) {
+    return;
+  }
+  const POINT at{static_cast<LONG>(x + readable.left - from.left),
+                 static_cast<LONG>(y + readable.top - from.top)};
+  source.bitmap->lend_to(*dc.area);
+  dc.area->show_lent({source.bitmap, source.view, readable, at});
+}
+
+}  // namespace
 
 BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int source_x, int source_y,
             DWORD rop) {
   if (!dc || !source || rop != SRCCOPY) {
     return FALSE;
   }
+  before_reading(*source);
+  const pixel_rect from{source_x, source_y, std::int64_t{source_x} + width,
+                        std::int64_t{source_y} + height};
+  if (lends(*dc, *source)) {
+    lend_block(*dc, *source, x, y, from);
+    return TRUE;
+  }
   settle(dc);
-  settle(source);
-  copy_block(dc->view, x, y, source->view,
-             {source_x, source_y, std::int64_t{source_x} + width, std::int64_t{source_y} + height});
+  dc->before_change();
+  copy_block(dc->view, x, y, source->view, from);
   return TRUE;
 }
 
@@ -24,8 +59,9 @@ BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sou
       source_height <= 0) {
     return FALSE;
   }
+  before_reading(*source);
   settle(dc);
-  settle(source);
+  dc->before_change();
   stretch_block(dc->view, {x, y, std::int64_t{x} + width, std::int64_t{y} + height}, source->view,
                 {source_x, source_y, std::int64_t{source_x} + source_width,
                  std::int64_t{source_y} + source_height});

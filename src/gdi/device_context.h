@@ -5,15 +5,15 @@
 // window lent it; the screen context has no pixels.
 
 #include "gdi/column_batch.h"
+#include "gdi/dib_section.h"
 #include "gdi/pixel_view.h"
 #include "gdi/types.h"
+#include "gdi/window_client_area.h"
 
 namespace gdi {
 
-class dib_section;
 class solid_pen;
 class freetype_font;
-class window_client_area;
 
 enum class context_kind { memory, screen, window };
 
@@ -41,6 +41,16 @@ class device_context {
   // null when it does not fit.
   HGDIOBJ select(HGDIOBJ object);
   bool holds(HGDIOBJ object) const;
+
+  // Before every write into view: a window that shows these pixels straight from the bitmap,
+  // or shows a bitmap over the window's own, copies what it needs of it first.
+  void before_change() {
+    if (kind == context_kind::memory) {
+      bitmap->before_change();
+    } else if (area) {
+      area->lent_going(nullptr);
+    }
+  }
 };
 
 }  // namespace gdi

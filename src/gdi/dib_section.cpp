@@ -5,6 +5,7 @@
 
 #include "gdi/gdi.h"
 #include "gdi/handle_registry.h"
+#include "gdi/window_client_area.h"
 
 namespace gdi {
 namespace {
@@ -31,6 +32,32 @@ dib_section::dib_section(int width, int height, bool bottom_up)
       width_(width),
       height_(height),
       bottom_up_(bottom_up) {}
+
+dib_section::~dib_section() {
+  if (shown_in_) {
+    shown_in_->lent_going(this);
+  }
+}
+
+void dib_section::lend_to(window_client_area& area) {
+  if (shown_in_ && shown_in_ != &area) {
+    shown_in_->lent_going(this);
+  }
+  shown_in_ = &area;
+  watched_ = true;
+}
+
+void dib_section::tell_change() {
+  watched_ = false;
+  shown_in_->lent_changing(this);
+}
+
+void dib_section::forget(const window_client_area& area) {
+  if (shown_in_ == &area) {
+    shown_in_ = nullptr;
+    watched_ = false;
+  }
+}
 
 dib_section* dib_section::stock() {
   static dib_section* const empty = new dib_section(0, 0, false);  // never destroyed

@@ -22,6 +22,7 @@ BOOL LineTo(HDC dc, int x, int y) {
   if (!dc) {
     return FALSE;
   }
+  dc->before_change();
   if (!dc->held.hold_line(*dc, dc->position, {x, y}, dc->pen->width(), dc->pen->pixel())) {
     draw_line(dc->view, dc->position, {x, y}, dc->pen->width(), dc->pen->pixel());
   }
@@ -33,6 +34,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
   if (!dc || !dc->view.contains(x, y)) {
     return CLR_INVALID;
   }
+  dc->before_change();
   if (!dc->held.hold_pixel(x, y, to_pixel(color))) {
     dc->view.row(y)[x] = to_pixel(color);
   }

@@ -51,6 +51,12 @@ bool is_selected_anywhere(HGDIOBJ object) {
   return false;
 }
 
+void for_each_live_object(const std::function<void(HGDIOBJ)>& visit) {
+  for (HGDIOBJ object : handles().objects) {
+    visit(object);
+  }
+}
+
 int live_object_count() {
   return static_cast<int>(handles().contexts.size() + handles().objects.size());
 }

@@ -3,6 +3,8 @@
 // calls look handles up here, so a foreign or released handle fails instead of
 // being used; stock objects are never listed.
 
+#include <functional>
+
 #include "gdi/types.h"
 
 namespace gdi {
@@ -18,5 +20,7 @@ bool is_live_object(HGDIOBJ object);
 
 // Whether any live context has object selected.
 bool is_selected_anywhere(HGDIOBJ object);
+
+void for_each_live_object(const std::function<void(HGDIOBJ)>& visit);
 
 }  // namespace gdi

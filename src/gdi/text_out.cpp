@@ -18,6 +18,7 @@ BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count) {
     return FALSE;
   }
   settle(dc);
+  dc->before_change();
   draw_text(dc->view, *face, x, y, code_points(text, count),
             {to_pixel(dc->text_color), to_pixel(dc->background_color), dc->font->underline()});
   return TRUE;

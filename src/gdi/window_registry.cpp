@@ -2,6 +2,9 @@
 
 #include <unordered_map>
 
+#include "gdi/dib_section.h"
+#include "gdi/handle_registry.h"
+
 namespace gdi {
 namespace {
 
@@ -19,8 +22,19 @@ void register_window(HWND window, window_client_area& area) {
   }
 }
 
+// No bitmap is left telling the area of its changes.
 void unregister_window(HWND window) {
-  windows().erase(window);
+  const auto found = windows().find(window);
+  if (found == windows().end()) {
+    return;
+  }
+  const window_client_area& area = *found->second;
+  windows().erase(found);
+  for_each_live_object([&area](HGDIOBJ object) {
+    if (object->kind() == object_kind::bitmap) {
+      static_cast<dib_section*>(object)->forget(area);
+    }
+  });
 }
 
 window_client_area* find_window(HWND window) {

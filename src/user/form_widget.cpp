@@ -1,12 +1,16 @@
 #include "user/form_widget.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 
+#include "gdi/gdi.h"
 #include "user/capture.h"
 #include "user/constants.h"
 #include "user/message_queue.h"
@@ -38,6 +42,18 @@ WPARAM sizing_edge(const RECT& before, const RECT& after) {
   return WMSZ_BOTTOMRIGHT;
 }
 
+gdi::pixel_view view_of(QImage& image) {
+  return gdi::pixel_view{.top_row = reinterpret_cast<std::uint32_t*>(image.bits()),
+                         .width = image.width(),
+                         .height = image.height(),
+                         .row_step = image.bytesPerLine() / 4};
+}
+
+QRect to_qrect(const gdi::pixel_rect& r) {
+  return QRect(static_cast<int>(r.left), static_cast<int>(r.top),
+               static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top));
+}
+
 }  // namespace
 
 form_widget::form_widget(HWND handle, QColor background)
@@ -56,17 +72,83 @@ gdi::pixel_view form_widget::begin_drawing() {
   if (pixels_.isNull()) {
     return {};
   }
-  return gdi::pixel_view{.top_row = reinterpret_cast<std::uint32_t*>(pixels_.bits()),
-                         .width = pixels_.width(),
-                         .height = pixels_.height(),
-                         .row_step = pixels_.bytesPerLine() / 4};
+  return view_of(pixels_);
 }
 
 void form_widget::end_drawing() {
   update(uncovered_area());
 }
 
+void form_widget::show_lent(const gdi::lent_pixels& lent) {
+  const QRect shown = to_qrect(lent.shown());
+  if (lent_ && !shown.contains(lent_rect())) {
+    keep_lent();  // what the new one leaves uncovered
+  }
+  lent_ = lent;
+  lent_unshown_ = QRegion(shown);
+  lent_changed_ = false;
+}
+
+// Once shown, the bitmap is read as far as its drawing has got, as a paint it
+// would ask for next would show it.
+void form_widget::lent_changing(const void* bitmap) {
+  if (!lent_ || lent_->bitmap != bitmap) {
+    return;
+  }
+  if (lent_unshown_.isEmpty()) {
+    lent_changed_ = true;
+  } else {
+    keep_lent();
+  }
+}
+
+void form_widget::lent_going(const void* bitmap) {
+  if (lent_ && (!bitmap || lent_->bitmap == bitmap)) {
+    keep_lent();
+  }
+}
+
+QRect form_widget::lent_rect() const {
+  return lent_ ? to_qrect(lent_->shown()) : QRect();
+}
+
+// Straight into the toolkit's own image of the window, when it is one of our
+// pixel format at one device pixel per pixel; false otherwise.
+bool form_widget::paint_lent(QPainter& painter, const QRegion& part) {
+  auto* image = dynamic_cast<QImage*>(painter.paintEngine()->paintDevice());
+  const QTransform to_device = painter.deviceTransform();
+  if (!image || image->format() != QImage::Format_RGB32 || !image->isDetached() ||
+      to_device.type() > QTransform::TxTranslate) {
+    return false;
+  }
+  if (lent_changed_) {
+    gdi::GdiFlush();  // the drawing as far as it has got
+  }
+  const gdi::pixel_view target = view_of(*image);
+  const POINT origin{-static_cast<LONG>(to_device.dx()), -static_cast<LONG>(to_device.dy())};
+  for (const QRect& r : part) {
+    lent_->copy_into(target, origin,
+                     {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+  }
+  if (backingStore() && image == backingStore()->paintDevice()) {
+    lent_unshown_ -= part;  // on the screen now, not only in a grab of it
+  }
+  return true;
+}
+
+// The lent pixels become the window's own, and the bitmap is free to change.
+void form_widget::keep_lent() {
+  if (lent_changed_) {
+    gdi::GdiFlush();
+  }
+  if (!pixels_.isNull()) {
+    lent_->copy_into(view_of(pixels_), POINT{0, 0}, lent_->shown());
+  }
+  lent_.reset();
+}
+
 void form_widget::erase() {
+  lent_.reset();  // covered as well
   pixels_.fill(background_);
   update(uncovered_area());
 }
@@ -111,8 +193,20 @@ QSize form_widget::client_size() const {
   return minimized_ ? QSize(0, 0) : size();
 }
 
-void form_widget::paintEvent(QPaintEvent*) {
+void form_widget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  if (lent_) {
+    const QRegion lent_part = event->region() & lent_rect();
+    if (paint_lent(painter, lent_part)) {
+      const QRegion rest = event->region() - lent_part;
+      if (rest.isEmpty()) {
+        return;
+      }
+      painter.setClipRegion(rest);
+    } else {
+      keep_lent();
+    }
+  }
   painter.drawImage(QPoint(0, 0), pixels_);
 }
 

@@ -9,8 +9,11 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+#include <optional>
 
 #include "gdi/window_client_area.h"
+
+class QPainter;
 #include "user/types.h"
 
 namespace user::detail {
@@ -22,6 +25,9 @@ class form_widget final : public QWidget, public gdi::window_client_area {
 
   gdi::pixel_view begin_drawing() override;
   void end_drawing() override;
+  void show_lent(const gdi::lent_pixels& lent) override;
+  void lent_changing(const void* bitmap) override;
+  void lent_going(const void* bitmap) override;
 
   // Fills the client area with the class background (the default erase).
   void erase();
@@ -47,12 +53,20 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   void take_client_size();
   void expose();
   QRegion uncovered_area() const;
+  QRect lent_rect() const;
+  bool paint_lent(QPainter& painter, const QRegion& part);
+  void keep_lent();
 
   HWND handle_;
   QColor background_;
-  QImage pixels_;         // the client area in device pixels, at the screen's ratio
-  QSize requested_size_;  // the size the program asked for last
-  RECT last_rect_{};      // where the window was before the resize at hand
+  QImage pixels_;  // the client area in device pixels, at the screen's ratio
+  // Shown over pixels_ straight from a bitmap's pixels, as long as the bitmap is unchanged
+  // or its drawing has been shown; then as far as it has got.
+  std::optional<gdi::lent_pixels> lent_;
+  QRegion lent_unshown_;       // what of lent_ has not been painted yet, in device pixels
+  bool lent_changed_ = false;  // the bitmap changed since it was lent
+  QSize requested_size_;       // the size the program asked for last
+  RECT last_rect_{};           // where the window was before the resize at hand
   bool minimized_ = false;
 };
 

@@ -23,6 +23,7 @@
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
 #include "app/texts.h"
+#include "app/window/layout.h"
 #include "app/window/main_window.h"
 #include "app/window/mouse.h"
 #include "debug_options/checked_pool.h"
@@ -218,6 +219,18 @@ TEST_F(window, the_field_shows_the_picture_the_command_line_draws) {
     const QImage shown = w.form->grab().toImage();
     EXPECT_EQ(shown.pixel(300 + 150, 77) & 0xFFFFFF, pixel(state().buf, 150, 77)) << text;
   }
+}
+
+TEST_F(window, the_field_shows_what_was_painted_until_it_is_painted_again) {
+  const std::uint32_t painted = pixel(state().buf, 150, 77);
+  app::re_paint();
+  gdi::SetPixel(state().buf.dc, 150, 77, gdi::RGB(1, 2, 3));
+  EXPECT_EQ(w.form->grab().toImage().pixel(300 + 150, 77) & 0xFFFFFF, painted) << "before";
+  pump();
+  EXPECT_EQ(w.form->grab().toImage().pixel(300 + 150, 77) & 0xFFFFFF, painted) << "shown";
+  app::re_paint();
+  pump();
+  EXPECT_EQ(w.form->grab().toImage().pixel(300 + 150, 77) & 0xFFFFFF, 0x010203u) << "again";
 }
 
 TEST_F(window, legend_lines_and_curves_take_their_expression_colours) {

@@ -239,6 +239,13 @@ class test_window : public gdi::window_client_area {
     return {pixels.data(), 4, 3, 4};
   }
   void end_drawing() override { ++ended; }
+  // Copies at once, as a window that never borrows.
+  void show_lent(const gdi::lent_pixels& lent) override {
+    lent.copy_into(begin_drawing(), {0, 0}, lent.shown());
+    --begun;
+  }
+  void lent_changing(const void*) override {}
+  void lent_going(const void*) override {}
 
   std::vector<std::uint32_t> pixels;
   int begun = 0;
