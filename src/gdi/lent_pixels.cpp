@@ -1,21 +1,52 @@
-#include "gdi/block_copy.h"
+#include <cstring>
+
 #include "gdi/window_client_area.h"
 
 namespace gdi {
+namespace {
+
+// Eight words at a time, which the compiler makes vector instructions of.
+void copy_setting(std::uint32_t* __restrict out, const std::uint32_t* __restrict in,
+                  std::size_t count, std::uint32_t set_bits) {
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    for (std::size_t k = 0; k < 8; ++k) {
+      out[i + k] = in[i + k] | set_bits;
+    }
+  }
+  for (; i < count; ++i) {
+    out[i] = in[i] | set_bits;
+  }
+}
+
+}  // namespace
 
 pixel_rect lent_pixels::shown() const {
   return {at.x, at.y, at.x + (from.right - from.left), at.y + (from.bottom - from.top)};
 }
 
-void lent_pixels::copy_into(const pixel_view& target, POINT origin, const pixel_rect& part) const {
+void lent_pixels::copy_into(const pixel_view& target, POINT origin, const pixel_rect& part,
+                            std::uint32_t set_bits) const {
   const pixel_rect visible = intersection(part, shown());
-  if (visible.empty()) {
+  const pixel_rect to = intersection({visible.left - origin.x, visible.top - origin.y,
+                                      visible.right - origin.x, visible.bottom - origin.y},
+                                     bounds(target));
+  if (to.empty()) {
     return;
   }
-  const std::int64_t dx = from.left - at.x;
-  const std::int64_t dy = from.top - at.y;
-  copy_block(target, visible.left - origin.x, visible.top - origin.y, pixels,
-             {visible.left + dx, visible.top + dy, visible.right + dx, visible.bottom + dy});
+  // Target pixel (x, y) is client pixel origin + (x, y), and bitmap pixel from + that - at.
+  const std::int64_t dx = origin.x + from.left - at.x;
+  const std::int64_t dy = origin.y + from.top - at.y;
+  const auto width = static_cast<std::size_t>(to.right - to.left);
+  for (std::int64_t y = to.top; y < to.bottom; ++y) {
+    std::uint32_t* out = target.row(static_cast<int>(y)) + to.left;
+    const std::uint32_t* in = pixels.row(static_cast<int>(y + dy)) + (to.left + dx);
+    if (set_bits == 0) {
+      std::memcpy(out, in, width * sizeof(std::uint32_t));
+    } else {
+      copy_setting(out, in, width, set_bits);
+    }
+  }
 }
 
 }  // namespace gdi

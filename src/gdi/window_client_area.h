@@ -10,6 +10,8 @@
 // that the screen shows what the copy would have; and before the bitmap goes,
 // when it copies all it still shows of it.
 
+#include <cstdint>
+
 #include "gdi/pixel_rect.h"
 #include "gdi/pixel_view.h"
 #include "gdi/types.h"
@@ -26,8 +28,9 @@ struct lent_pixels {
   // The part shown, in client pixels.
   pixel_rect shown() const;
   // What is shown within part (client pixels) into target, whose top-left pixel is the client
-  // pixel origin.
-  void copy_into(const pixel_view& target, POINT origin, const pixel_rect& part) const;
+  // pixel origin; set_bits are set in every word, as an opacity the target keeps there.
+  void copy_into(const pixel_view& target, POINT origin, const pixel_rect& part,
+                 std::uint32_t set_bits = 0) const;
 };
 
 class window_client_area {

@@ -117,8 +117,14 @@ QRect form_widget::lent_rect() const {
 bool form_widget::paint_lent(QPainter& painter, const QRegion& part) {
   auto* image = dynamic_cast<QImage*>(painter.paintEngine()->paintDevice());
   const QTransform to_device = painter.deviceTransform();
-  if (!image || image->format() != QImage::Format_RGB32 || !image->isDetached() ||
-      to_device.type() > QTransform::TxTranslate) {
+  if (!image || !image->isDetached() || to_device.type() > QTransform::TxTranslate) {
+    return false;
+  }
+  std::uint32_t set_bits = 0;
+  if (image->format() == QImage::Format_ARGB32_Premultiplied ||
+      image->format() == QImage::Format_ARGB32) {
+    set_bits = 0xFF000000;  // opaque, as the toolkit makes our pixels when it draws them
+  } else if (image->format() != QImage::Format_RGB32) {
     return false;
   }
   if (lent_changed_) {
@@ -128,7 +134,7 @@ bool form_widget::paint_lent(QPainter& painter, const QRegion& part) {
   const POINT origin{-static_cast<LONG>(to_device.dx()), -static_cast<LONG>(to_device.dy())};
   for (const QRect& r : part) {
     lent_->copy_into(target, origin,
-                     {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+                     {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, set_bits);
   }
   if (backingStore() && image == backingStore()->paintDevice()) {
     lent_unshown_ -= part;  // on the screen now, not only in a grab of it
