@@ -69,10 +69,7 @@ form_widget::~form_widget() {
 }
 
 gdi::pixel_view form_widget::begin_drawing() {
-  if (pixels_.isNull()) {
-    return {};
-  }
-  return view_of(pixels_);
+  return pixels_.view();
 }
 
 void form_widget::end_drawing() {
@@ -89,11 +86,15 @@ void form_widget::show_lent(const gdi::lent_pixels& lent) {
   lent_changed_ = false;
 }
 
-// Once shown, the bitmap is read as far as its drawing has got, as a paint it
-// would ask for next would show it.
+// What is not shown yet is painted now, straight from the bitmap, rather than
+// copied to be painted later. Once shown, the bitmap is read as far as its
+// drawing has got, as a paint it would ask for next would show it.
 void form_widget::lent_changing(const void* bitmap) {
   if (!lent_ || lent_->bitmap != bitmap) {
     return;
+  }
+  if (!lent_unshown_.isEmpty() && devicePixelRatioF() == 1) {
+    repaint(lent_unshown_);  // device pixels are the widget's at this ratio
   }
   if (lent_unshown_.isEmpty()) {
     lent_changed_ = true;
@@ -147,9 +148,7 @@ void form_widget::keep_lent() {
   if (lent_changed_) {
     gdi::GdiFlush();
   }
-  if (!pixels_.isNull()) {
-    lent_->copy_into(view_of(pixels_), POINT{0, 0}, lent_->shown());
-  }
+  lent_->copy_into(pixels_.view(), POINT{0, 0}, lent_->shown());
   lent_.reset();
 }
 
@@ -213,7 +212,7 @@ void form_widget::paintEvent(QPaintEvent* event) {
       keep_lent();
     }
   }
-  painter.drawImage(QPoint(0, 0), pixels_);
+  painter.drawImage(QPoint(0, 0), pixels_.image());
 }
 
 void form_widget::resizeEvent(QResizeEvent*) {
@@ -295,13 +294,7 @@ void form_widget::take_client_size() {
   const qreal ratio = devicePixelRatioF();
   const QSize device_size(static_cast<int>(std::ceil(ratio * width())),
                           static_cast<int>(std::ceil(ratio * height())));
-  if (pixels_.size() != device_size || pixels_.devicePixelRatio() != ratio) {
-    QImage grown(device_size, QImage::Format_RGB32);
-    grown.setDevicePixelRatio(ratio);
-    grown.fill(background_);
-    QPainter(&grown).drawImage(QPoint(0, 0), pixels_);
-    pixels_ = std::move(grown);
-  }
+  pixels_.resize(device_size, ratio, lent_rect(), background_);
   if (minimized_) {
     return;
   }

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "gdi/window_client_area.h"
+#include "user/client_pixels.h"
 
 class QPainter;
 #include "user/types.h"
@@ -59,7 +60,7 @@ class form_widget final : public QWidget, public gdi::window_client_area {
 
   HWND handle_;
   QColor background_;
-  QImage pixels_;  // the client area in device pixels, at the screen's ratio
+  client_pixels pixels_;  // at the screen's ratio
   // Shown over pixels_ straight from a bitmap's pixels, as long as the bitmap is unchanged
   // or its drawing has been shown; then as far as it has got.
   std::optional<gdi::lent_pixels> lent_;

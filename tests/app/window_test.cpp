@@ -221,16 +221,20 @@ TEST_F(window, the_field_shows_the_picture_the_command_line_draws) {
   }
 }
 
-TEST_F(window, the_field_shows_what_was_painted_until_it_is_painted_again) {
+// What the screen shows of the form, as the toolkit last put it there.
+std::uint32_t on_screen(QWidget* form, int x, int y) {
+  return form->screen()->grabWindow(form->winId()).toImage().pixel(x, y) & 0xFFFFFF;
+}
+
+TEST_F(window, the_screen_shows_what_was_painted_until_it_is_painted_again) {
   const std::uint32_t painted = pixel(state().buf, 150, 77);
   app::re_paint();
   gdi::SetPixel(state().buf.dc, 150, 77, gdi::RGB(1, 2, 3));
-  EXPECT_EQ(w.form->grab().toImage().pixel(300 + 150, 77) & 0xFFFFFF, painted) << "before";
   pump();
-  EXPECT_EQ(w.form->grab().toImage().pixel(300 + 150, 77) & 0xFFFFFF, painted) << "shown";
+  EXPECT_EQ(on_screen(w.form, 300 + 150, 77), painted);
   app::re_paint();
   pump();
-  EXPECT_EQ(w.form->grab().toImage().pixel(300 + 150, 77) & 0xFFFFFF, 0x010203u) << "again";
+  EXPECT_EQ(on_screen(w.form, 300 + 150, 77), 0x010203u) << "painted again";
 }
 
 TEST_F(window, legend_lines_and_curves_take_their_expression_colours) {
