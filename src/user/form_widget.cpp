@@ -96,6 +96,9 @@ void form_widget::lent_changing(const void* bitmap) {
   if (!lent_unshown_.isEmpty() && devicePixelRatioF() == 1) {
     repaint(lent_unshown_);  // device pixels are the widget's at this ratio
   }
+  if (!lent_) {
+    return;  // the paint could not read it and kept it
+  }
   if (lent_unshown_.isEmpty()) {
     lent_changed_ = true;
   } else {
