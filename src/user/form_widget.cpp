@@ -86,18 +86,13 @@ void form_widget::show_lent(const gdi::lent_pixels& lent) {
   lent_changed_ = false;
 }
 
-// What is not shown yet is painted now, straight from the bitmap, rather than
-// copied to be painted later. Once shown, the bitmap is read as far as its
-// drawing has got, as a paint it would ask for next would show it.
+// Once shown, the bitmap is read as far as its drawing has got, as a paint it
+// would ask for next would show it. (Painting what is not shown yet at once
+// instead of copying it makes a gesture that comes faster than the screen
+// flush the window once a step.)
 void form_widget::lent_changing(const void* bitmap) {
   if (!lent_ || lent_->bitmap != bitmap) {
     return;
-  }
-  if (!lent_unshown_.isEmpty() && devicePixelRatioF() == 1) {
-    repaint(lent_unshown_);  // device pixels are the widget's at this ratio
-  }
-  if (!lent_) {
-    return;  // the paint could not read it and kept it
   }
   if (lent_unshown_.isEmpty()) {
     lent_changed_ = true;
