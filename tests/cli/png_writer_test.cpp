@@ -38,12 +38,14 @@ std::uint32_t plot_like(int x, int y, std::mt19937&) {
   return 0xFFEEEECC;
 }
 
-// Wide or tall pictures are cut into several strips that are deflated apart.
+// Rows reach the deflater in batches of several, or one when a row is wide;
+// noise fills many pieces of the stream; rows narrower than a run of compared
+// pixels are filtered one pixel at a time.
 const picture_case cases[] = {
     {"one_pixel", 1, 1, noise},
     {"three_by_two", 3, 2, noise},
-    {"noise_over_strips", 1920, 200, noise},
-    {"widest_rows_over_strips", 8192, 31, plot_like},
+    {"noise_over_pieces", 1920, 200, noise},
+    {"widest_rows_over_batches", 8192, 31, plot_like},
     {"narrow_and_tall", 1, 70000, plot_like},
 };
 
