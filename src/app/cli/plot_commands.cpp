@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/cli/address_space.h"
+#include "app/cli/another_core.h"
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "app/cli/exit_status.h"
@@ -106,18 +107,20 @@ void write_picture(const std::string& out, const winapi::bitmaps::tbitmap& pictu
 }  // namespace
 
 // Font set-up (reading the font configuration) takes as long as drawing a
-// large picture's curves; it runs beside them, on the only other thread,
-// which touches nothing but the configuration. fontconfig crashes when its
-// memory runs out while it reads, so under a limit on the address space it
-// reads first, before the parse takes its share; when no thread can be had,
-// the first text drawn loads it.
+// large picture's curves; it runs beside them, on the only other thread and on
+// another core, and touches nothing but the configuration. fontconfig crashes
+// when its memory runs out while it reads, so under a limit on the address
+// space it reads first, before the parse takes its share; when no thread can
+// be had, the first text drawn loads it.
 std::jthread load_fonts_meanwhile() {
   if (address_space_is_limited()) {
     gdi::load_font_configuration();
     return {};
   }
   try {
-    return std::jthread([] { gdi::load_font_configuration(); });
+    std::jthread fonts([] { gdi::load_font_configuration(); });
+    keep_off_this_core(fonts);
+    return fonts;
   } catch (const std::system_error&) {
     return {};
   }
