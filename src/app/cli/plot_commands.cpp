@@ -16,7 +16,7 @@
 #include "app/cli/output_format.h"
 #include "app/cli/png_file.h"
 #include "app/cli/png_image_data.h"
-#include "app/cli/svg_canvas.h"
+#include "app/cli/svg_document.h"
 #include "app/cli/view_options.h"
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
@@ -175,12 +175,13 @@ int render_svg(const plot_request& request) {
   plot_state s;
   s.dp = request.dp;
   s.ratio = request.ratio;
-  svg_canvas svg(file ? file.get() : stdout, s.ratio.device_edge(s.dp.buf_size.x),
-                 s.ratio.device_edge(s.dp.buf_size.y), s.ratio);
-  s.canvas = &svg;
+  const std::unique_ptr<svg_document> svg =
+      open_svg_document(file ? file.get() : stdout, s.ratio.device_edge(s.dp.buf_size.x),
+                        s.ratio.device_edge(s.dp.buf_size.y), s.ratio);
+  s.canvas = svg.get();
   std::string table;
   const int status = run_pass(s, request.text, table);
-  const bool written = svg.finish() && (!file || std::fclose(file.release()) == 0);
+  const bool written = svg->finish() && (!file || std::fclose(file.release()) == 0);
   if (!written) {
     throw failure("cannot write " + (file ? out : std::string("standard output")));
   }
