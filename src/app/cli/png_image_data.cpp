@@ -1,12 +1,19 @@
 #include "app/cli/png_image_data.h"
 
 #include <isa-l/igzip_lib.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <exception>
+#include <iterator>
 #include <memory>
+#include <system_error>
+#include <thread>
 
+#include "app/cli/address_space.h"
+#include "app/cli/another_core.h"
 #include "app/cli/png_file.h"
 
 namespace cli {
@@ -80,23 +87,26 @@ struct picture_rows {
   }
 };
 
-// One zlib stream (header, the deflate blocks, the Adler-32 of all bytes in)
-// written into pieces of piece_bytes as they fill.
-class zlib_stream_writer {
+// Raw deflate blocks written into pieces of piece_bytes as they fill: the rows
+// of one part of the picture. A part before the last ends on a byte boundary
+// without the final-block mark (a sync flush), so that the next part's blocks
+// follow it in the same stream; the last part ends the stream.
+class part_deflater {
  public:
-  zlib_stream_writer() : stream_(std::make_unique<isal_zstream>()), level_buffer_(level_1_buffer) {
+  part_deflater() : stream_(std::make_unique<isal_zstream>()), level_buffer_(level_1_buffer) {
     isal_deflate_init(stream_.get());
     stream_->level = 1;
     stream_->level_buf = level_buffer_.data();
     stream_->level_buf_size = static_cast<std::uint32_t>(level_buffer_.size());
-    stream_->gzip_flag = IGZIP_ZLIB;
+    stream_->gzip_flag = IGZIP_DEFLATE;
   }
 
-  // Deflates the bytes in; the stream ends after the last ones.
-  void add(const std::uint8_t* in, std::size_t size, bool last) {
+  // Deflates the bytes in; `end` after the part's last ones: flush, or end the stream.
+  void add(const std::uint8_t* in, std::size_t size, bool end, bool last_part) {
     stream_->next_in = const_cast<std::uint8_t*>(in);
     stream_->avail_in = static_cast<std::uint32_t>(size);
-    stream_->end_of_stream = last ? 1 : 0;
+    stream_->end_of_stream = end && last_part ? 1 : 0;
+    stream_->flush = end && !last_part ? SYNC_FLUSH : NO_FLUSH;
     do {
       if (stream_->avail_out == 0) {
         start_piece();
@@ -104,7 +114,8 @@ class zlib_stream_writer {
       if (isal_deflate(stream_.get()) != COMP_OK) {
         throw png_error("cannot deflate the image data");
       }
-    } while (stream_->avail_in != 0 || (last && stream_->internal_state.state != ZSTATE_END));
+    } while (stream_->avail_in != 0 || stream_->avail_out == 0 ||
+             (stream_->end_of_stream && stream_->internal_state.state != ZSTATE_END));
   }
 
   png_image_data finish() {
@@ -126,22 +137,90 @@ class zlib_stream_writer {
   png_image_data pieces_;
 };
 
+// The deflated rows first to end - 1 and the Adler-32 of their filtered bytes.
+struct compressed_part {
+  png_image_data pieces;
+  uLong adler = adler32(0, nullptr, 0);
+  std::size_t length = 0;  // filtered bytes in
+};
+
+compressed_part compress_rows(const picture_rows& picture, int first, int end, bool last_part) {
+  const std::size_t row_bytes = picture.filtered_row_bytes();
+  const int rows_per_batch = static_cast<int>(std::max<std::size_t>(1, batch_bytes / row_bytes));
+  std::vector<std::uint8_t> batch(row_bytes * rows_per_batch + 1);
+  part_deflater deflater;
+  compressed_part part;
+  for (int batch_first = first; batch_first < end; batch_first += rows_per_batch) {
+    const int batch_end = std::min(end, batch_first + rows_per_batch);
+    for (int r = batch_first; r < batch_end; ++r) {
+      picture.filter(r, batch.data() + row_bytes * (r - batch_first));
+    }
+    const std::size_t size = row_bytes * (batch_end - batch_first);
+    part.adler = isal_adler32(static_cast<std::uint32_t>(part.adler), batch.data(), size);
+    part.length += size;
+    deflater.add(batch.data(), size, batch_end == end, last_part);
+  }
+  part.pieces = deflater.finish();
+  return part;
+}
+
+// The zlib header (deflate, 32 KiB window, fastest level), the parts' pieces,
+// and the Adler-32 of all rows.
+png_image_data as_zlib_stream(std::vector<compressed_part>& parts) {
+  png_image_data stream{{0x78, 0x01}};
+  uLong adler = adler32(0, nullptr, 0);
+  for (compressed_part& part : parts) {
+    adler = adler32_combine(adler, part.adler, static_cast<z_off_t>(part.length));
+    std::move(part.pieces.begin(), part.pieces.end(), std::back_inserter(stream));
+  }
+  std::vector<std::uint8_t>& trailer = stream.emplace_back();
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    trailer.push_back(static_cast<std::uint8_t>(adler >> shift));
+  }
+  return stream;
+}
+
+// A picture of fewer filtered bytes than this is deflated on the calling thread
+// alone; a larger one in two parts, the upper half by a helper on another core.
+constexpr std::size_t split_bytes = std::size_t{1} << 20;
+
+bool worth_a_helper(const picture_rows& picture) {
+  return picture.height > 1 &&
+         picture.filtered_row_bytes() * static_cast<std::size_t>(picture.height) >= split_bytes &&
+         !address_space_is_limited();
+}
+
 }  // namespace
 
 png_image_data compress_image_data(int width, int height, const std::uint32_t* pixels) {
   const picture_rows picture{width, height, pixels};
-  const std::size_t row_bytes = picture.filtered_row_bytes();
-  const int rows_per_batch = static_cast<int>(std::max<std::size_t>(1, batch_bytes / row_bytes));
-  std::vector<std::uint8_t> batch(row_bytes * rows_per_batch + 1);
-  zlib_stream_writer writer;
-  for (int first = 0; first < height; first += rows_per_batch) {
-    const int end = std::min(height, first + rows_per_batch);
-    for (int r = first; r < end; ++r) {
-      picture.filter(r, batch.data() + row_bytes * (r - first));
-    }
-    writer.add(batch.data(), row_bytes * (end - first), end == height);
+  std::vector<compressed_part> parts(worth_a_helper(picture) ? 2 : 1);
+  if (parts.size() == 1) {
+    parts[0] = compress_rows(picture, 0, height, true);
+    return as_zlib_stream(parts);
   }
-  return writer.finish();
+  const int middle = height / 2;
+  std::exception_ptr helper_error;
+  {
+    std::jthread helper;
+    try {
+      helper = std::jthread([&] {
+        try {
+          parts[0] = compress_rows(picture, 0, middle, false);
+        } catch (...) {
+          helper_error = std::current_exception();
+        }
+      });
+      keep_off_this_core(helper);
+    } catch (const std::system_error&) {
+      parts[0] = compress_rows(picture, 0, middle, false);  // no thread to be had
+    }
+    parts[1] = compress_rows(picture, middle, height, true);
+  }  // joins the helper
+  if (helper_error) {
+    std::rethrow_exception(helper_error);
+  }
+  return as_zlib_stream(parts);
 }
 
 }  // namespace cli
