@@ -124,7 +124,9 @@ class part_deflater {
   }
 
  private:
-  static constexpr std::size_t level_1_buffer = ISAL_DEF_LVL1_DEFAULT;
+  // The small one deflates a picture as fast as the default one, and its
+  // fewer fresh pages cost fewer page faults.
+  static constexpr std::size_t level_1_buffer = ISAL_DEF_LVL1_SMALL;
 
   void start_piece() {
     pieces_.emplace_back(piece_bytes);
