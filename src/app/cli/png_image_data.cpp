@@ -184,6 +184,8 @@ png_image_data as_zlib_stream(std::vector<compressed_part>& parts) {
 
 // A picture of fewer filtered bytes than this is deflated on the calling thread
 // alone; a larger one in two parts, the upper half by a helper on another core.
+// Under a limit on the address space (ulimit -v), which the helper's stack and
+// allocator arena of some 70 MiB would eat into, the calling thread does it all.
 constexpr std::size_t split_bytes = std::size_t{1} << 20;
 
 bool worth_a_helper(const picture_rows& picture) {
@@ -192,16 +194,9 @@ bool worth_a_helper(const picture_rows& picture) {
          !address_space_is_limited();
 }
 
-}  // namespace
-
-png_image_data compress_image_data(int width, int height, const std::uint32_t* pixels) {
-  const picture_rows picture{width, height, pixels};
-  std::vector<compressed_part> parts(worth_a_helper(picture) ? 2 : 1);
-  if (parts.size() == 1) {
-    parts[0] = compress_rows(picture, 0, height, true);
-    return as_zlib_stream(parts);
-  }
-  const int middle = height / 2;
+std::vector<compressed_part> compress_in_halves(const picture_rows& picture) {
+  const int middle = picture.height / 2;
+  std::vector<compressed_part> parts(2);
   std::exception_ptr helper_error;
   {
     std::jthread helper;
@@ -217,10 +212,23 @@ png_image_data compress_image_data(int width, int height, const std::uint32_t* p
     } catch (const std::system_error&) {
       parts[0] = compress_rows(picture, 0, middle, false);  // no thread to be had
     }
-    parts[1] = compress_rows(picture, middle, height, true);
+    parts[1] = compress_rows(picture, middle, picture.height, true);
   }  // joins the helper
   if (helper_error) {
     std::rethrow_exception(helper_error);
+  }
+  return parts;
+}
+
+}  // namespace
+
+png_image_data compress_image_data(int width, int height, const std::uint32_t* pixels) {
+  const picture_rows picture{width, height, pixels};
+  std::vector<compressed_part> parts;
+  if (worth_a_helper(picture)) {
+    parts = compress_in_halves(picture);
+  } else {
+    parts.push_back(compress_rows(picture, 0, height, true));
   }
   return as_zlib_stream(parts);
 }

@@ -12,7 +12,7 @@ namespace cli {
 // chunk. ISA-L's fastest level deflates it: a plot is mostly flat colour, and
 // on such rows it is many times faster than zlib's fastest level, with about
 // the same size. A large picture's upper and lower halves are deflated side by
-// side on two cores; the bytes depend on the picture alone.
+// side on two cores.
 using png_image_data = std::vector<std::vector<std::uint8_t>>;
 
 // `pixels` holds height rows of width words 0x00RRGGBB (blue in the lowest
