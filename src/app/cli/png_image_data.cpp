@@ -166,18 +166,18 @@ compressed_part compress_rows(const picture_rows& picture, int first, int end, b
   return part;
 }
 
-// The zlib header (deflate, 32 KiB window, fastest level), the parts' pieces,
-// and the Adler-32 of all rows.
+// The parts' pieces behind the zlib header (deflate, 32 KiB window, fastest
+// level) and before the Adler-32 of all rows.
 png_image_data as_zlib_stream(std::vector<compressed_part>& parts) {
-  png_image_data stream{{0x78, 0x01}};
+  png_image_data stream;
   uLong adler = adler32(0, nullptr, 0);
   for (compressed_part& part : parts) {
     adler = adler32_combine(adler, part.adler, static_cast<z_off_t>(part.length));
     std::move(part.pieces.begin(), part.pieces.end(), std::back_inserter(stream));
   }
-  std::vector<std::uint8_t>& trailer = stream.emplace_back();
+  stream.front().insert(stream.front().begin(), {0x78, 0x01});
   for (int shift = 24; shift >= 0; shift -= 8) {
-    trailer.push_back(static_cast<std::uint8_t>(adler >> shift));
+    stream.back().push_back(static_cast<std::uint8_t>(adler >> shift));
   }
   return stream;
 }
