@@ -6,8 +6,8 @@
 #include "winapi/dispatch.h"
 #include "winapi/form_geometry.h"
 #include "winapi/forms_state.h"
-#include "winapi/text_conversion.h"
-#include "winapi/text_drawing.h"
+#include "winapi_drawing/text_conversion.h"
+#include "winapi_drawing/text_out_and_fonts.h"
 
 namespace winapi::forms {
 namespace {

@@ -5,8 +5,8 @@
 #include "float_80/f80.h"
 #include "gdi/types.h"
 #include "plotwork/tpoint.h"
-#include "winapi/bitmap.h"
 #include "winapi/dispatch.h"
+#include "winapi_drawing/bitmap.h"
 
 namespace plotwork_test_main {
 

@@ -1,4 +1,4 @@
-#include "winapi/text_conversion.h"
+#include "winapi_drawing/text_conversion.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -10,8 +10,8 @@
 #include <type_traits>
 
 #include "runtime/named_error.h"
-#include "winapi/checked_count.h"
-#include "winapi/text_drawing.h"
+#include "winapi_drawing/checked_count.h"
+#include "winapi_drawing/text_out_and_fonts.h"
 
 namespace {
 

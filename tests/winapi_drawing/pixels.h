@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gdi/gdi.h"
-#include "winapi/bitmap.h"
+#include "winapi_drawing/bitmap.h"
 
 namespace winapi_test {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "winapi/text_holders.h"
+#include "winapi_drawing/text_holders.h"
 
 namespace winapi::strings {
 

@@ -1,9 +1,9 @@
-#include "winapi/text_conversion.h"
+#include "winapi_drawing/text_conversion.h"
 
 #include <algorithm>
 
-#include "user/code_pages.h"
-#include "winapi/checked_count.h"
+#include "winapi_drawing/checked_count.h"
+#include "winapi_drawing/code_pages.h"
 
 namespace winapi::strings {
 
@@ -21,13 +21,15 @@ aansi to_ansi(std::string_view text) {
 // terminator of its own, as the input's length is given.
 awide to_wide(std::string_view text) {
   const std::int32_t bytes = checked_count(text.size());
-  const int units = user::MultiByteToWideChar(user::CP_UTF8, 0, text.data(), bytes, nullptr, 0);
+  const int units =
+      code_pages::MultiByteToWideChar(code_pages::CP_UTF8, 0, text.data(), bytes, nullptr, 0);
   const std::int32_t capacity = count_with_terminator(units);
   awide wide;
   wide.r = std::make_unique_for_overwrite<char16_t[]>(capacity);
   wide.r[units] = u'\0';
   wide.p = wide.r.get();
-  wide.l = user::MultiByteToWideChar(user::CP_UTF8, 0, text.data(), bytes, wide.r.get(), capacity);
+  wide.l = code_pages::MultiByteToWideChar(code_pages::CP_UTF8, 0, text.data(), bytes, wide.r.get(),
+                                           capacity);
   return wide;
 }
 

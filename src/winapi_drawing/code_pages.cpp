@@ -1,9 +1,9 @@
-#include "user/code_pages.h"
+#include "winapi_drawing/code_pages.h"
 
 #include <climits>
 #include <cstddef>
 
-namespace user {
+namespace code_pages {
 namespace {
 
 constexpr char32_t replacement_character = 0xFFFD;
@@ -187,4 +187,4 @@ int WideCharToMultiByte(unsigned code_page, unsigned flags, const char16_t* unit
   return convert(units, size, (flags & WC_ERR_INVALID_CHARS) != 0, bytes, decode_utf16, put_utf8);
 }
 
-}  // namespace user
+}  // namespace code_pages

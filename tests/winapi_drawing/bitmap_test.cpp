@@ -1,4 +1,4 @@
-#include "winapi/bitmap.h"
+#include "winapi_drawing/bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "winapi/text_drawing.h"
+#include "winapi_drawing/text_out_and_fonts.h"
 
 #include <limits>
 
 #include "gdi/gdi.h"
 #include "runtime/named_error.h"
-#include "winapi/text_conversion.h"
+#include "winapi_drawing/text_conversion.h"
 
 namespace winapi::strings {
 namespace {

@@ -11,7 +11,7 @@
 // Without the error flag, each maximal ill-formed subsequence of UTF-8 and
 // each lone surrogate of UTF-16 becomes U+FFFD; with it, they are errors.
 
-namespace user {
+namespace code_pages {
 
 inline constexpr unsigned CP_UTF8 = 65001;
 inline constexpr unsigned MB_ERR_INVALID_CHARS = 0x08;
@@ -25,4 +25,4 @@ int MultiByteToWideChar(unsigned code_page, unsigned flags, const char* bytes, i
 int WideCharToMultiByte(unsigned code_page, unsigned flags, const char16_t* units, int count,
                         char* out, int out_count, const char* default_char, bool* used_default);
 
-}  // namespace user
+}  // namespace code_pages

@@ -1,4 +1,4 @@
-#include "winapi/text_drawing.h"
+#include "winapi_drawing/text_out_and_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,30 +3,30 @@
 #include <string>
 #include <vector>
 
-#include "user/code_pages.h"
+#include "winapi_drawing/code_pages.h"
 
 namespace {
 
-using user::CP_UTF8;
+using code_pages::CP_UTF8;
 
 // Both calls, as the text holders make them: one for the length, one to convert.
 std::u16string to_utf16(const std::string& bytes, unsigned flags = 0) {
-  const int length = user::MultiByteToWideChar(CP_UTF8, flags, bytes.data(),
-                                               static_cast<int>(bytes.size()), nullptr, 0);
+  const int length = code_pages::MultiByteToWideChar(CP_UTF8, flags, bytes.data(),
+                                                     static_cast<int>(bytes.size()), nullptr, 0);
   std::u16string units(length, u'\0');
-  const int written = user::MultiByteToWideChar(
+  const int written = code_pages::MultiByteToWideChar(
       CP_UTF8, flags, bytes.data(), static_cast<int>(bytes.size()), units.data(), length);
   EXPECT_EQ(written, length);
   return units;
 }
 
 std::string to_utf8(const std::u16string& units, unsigned flags = 0) {
-  const int length = user::WideCharToMultiByte(
+  const int length = code_pages::WideCharToMultiByte(
       CP_UTF8, flags, units.data(), static_cast<int>(units.size()), nullptr, 0, nullptr, nullptr);
   std::string bytes(length, '\0');
   const int written =
-      user::WideCharToMultiByte(CP_UTF8, flags, units.data(), static_cast<int>(units.size()),
-                                bytes.data(), length, nullptr, nullptr);
+      code_pages::WideCharToMultiByte(CP_UTF8, flags, units.data(), static_cast<int>(units.size()),
+                                      bytes.data(), length, nullptr, nullptr);
   EXPECT_EQ(written, length);
   return bytes;
 }
@@ -71,30 +71,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(multi_byte_to_wide_char, returns_0_for_an_empty_text) {
   char16_t out[2] = {u'x', u'x'};
-  EXPECT_EQ(user::MultiByteToWideChar(CP_UTF8, 0, "", 0, nullptr, 0), 0);
-  EXPECT_EQ(user::MultiByteToWideChar(CP_UTF8, 0, "", 0, out, 2), 0);
+  EXPECT_EQ(code_pages::MultiByteToWideChar(CP_UTF8, 0, "", 0, nullptr, 0), 0);
+  EXPECT_EQ(code_pages::MultiByteToWideChar(CP_UTF8, 0, "", 0, out, 2), 0);
   EXPECT_EQ(out[0], u'x');
 }
 
 TEST(multi_byte_to_wide_char, converts_the_terminator_of_a_count_of_minus_1) {
   char16_t out[4] = {u'x', u'x', u'x', u'x'};
-  EXPECT_EQ(user::MultiByteToWideChar(CP_UTF8, 0, "\xD0\x96z", -1, nullptr, 0), 3);
-  EXPECT_EQ(user::MultiByteToWideChar(CP_UTF8, 0, "\xD0\x96z", -1, out, 4), 3);
+  EXPECT_EQ(code_pages::MultiByteToWideChar(CP_UTF8, 0, "\xD0\x96z", -1, nullptr, 0), 3);
+  EXPECT_EQ(code_pages::MultiByteToWideChar(CP_UTF8, 0, "\xD0\x96z", -1, out, 4), 3);
   EXPECT_EQ(std::u16string(out, 4), std::u16string(u"\u0416z\0x", 4));
 }
 
 TEST(multi_byte_to_wide_char, fails_on_a_short_buffer_without_writing_past_it) {
   char16_t out[5] = {u'x', u'x', u'x', u'x', u'x'};
-  EXPECT_EQ(user::MultiByteToWideChar(CP_UTF8, 0,
-                                      "\xF0\x9F\x98\x80"
-                                      "ab",
-                                      6, out, 3),
+  EXPECT_EQ(code_pages::MultiByteToWideChar(CP_UTF8, 0,
+                                            "\xF0\x9F\x98\x80"
+                                            "ab",
+                                            6, out, 3),
             0);
   EXPECT_EQ(out[3], u'x');
-  EXPECT_EQ(user::MultiByteToWideChar(CP_UTF8, 0,
-                                      "\xF0\x9F\x98\x80"
-                                      "ab",
-                                      6, out, 4),
+  EXPECT_EQ(code_pages::MultiByteToWideChar(CP_UTF8, 0,
+                                            "\xF0\x9F\x98\x80"
+                                            "ab",
+                                            6, out, 4),
             4);
   EXPECT_EQ(std::u16string(out, 5),
             u"\xD83D\xDE00"
@@ -103,20 +103,23 @@ TEST(multi_byte_to_wide_char, fails_on_a_short_buffer_without_writing_past_it) {
 
 TEST(multi_byte_to_wide_char, with_the_error_flag_fails_on_malformed_input) {
   char16_t out[4];
-  EXPECT_EQ(user::MultiByteToWideChar(CP_UTF8, user::MB_ERR_INVALID_CHARS, "a\x80", 2, nullptr, 0),
+  EXPECT_EQ(code_pages::MultiByteToWideChar(CP_UTF8, code_pages::MB_ERR_INVALID_CHARS, "a\x80", 2,
+                                            nullptr, 0),
             0);
-  EXPECT_EQ(user::MultiByteToWideChar(CP_UTF8, user::MB_ERR_INVALID_CHARS, "a\x80", 2, out, 4), 0);
-  EXPECT_EQ(to_utf16("\xD0\x96", user::MB_ERR_INVALID_CHARS), u"\u0416");
+  EXPECT_EQ(code_pages::MultiByteToWideChar(CP_UTF8, code_pages::MB_ERR_INVALID_CHARS, "a\x80", 2,
+                                            out, 4),
+            0);
+  EXPECT_EQ(to_utf16("\xD0\x96", code_pages::MB_ERR_INVALID_CHARS), u"\u0416");
 }
 
 TEST(multi_byte_to_wide_char, refuses_other_code_pages_flags_and_bad_arguments) {
   char16_t out[4];
-  EXPECT_EQ(user::MultiByteToWideChar(1251, 0, "abc", 3, out, 4), 0);
-  EXPECT_EQ(user::MultiByteToWideChar(CP_UTF8, 0x01, "abc", 3, out, 4), 0);
-  EXPECT_EQ(user::MultiByteToWideChar(CP_UTF8, 0, nullptr, 3, out, 4), 0);
-  EXPECT_EQ(user::MultiByteToWideChar(CP_UTF8, 0, "abc", -2, out, 4), 0);
-  EXPECT_EQ(user::MultiByteToWideChar(CP_UTF8, 0, "abc", 3, nullptr, 4), 0);
-  EXPECT_EQ(user::MultiByteToWideChar(CP_UTF8, 0, "abc", 3, out, -1), 0);
+  EXPECT_EQ(code_pages::MultiByteToWideChar(1251, 0, "abc", 3, out, 4), 0);
+  EXPECT_EQ(code_pages::MultiByteToWideChar(CP_UTF8, 0x01, "abc", 3, out, 4), 0);
+  EXPECT_EQ(code_pages::MultiByteToWideChar(CP_UTF8, 0, nullptr, 3, out, 4), 0);
+  EXPECT_EQ(code_pages::MultiByteToWideChar(CP_UTF8, 0, "abc", -2, out, 4), 0);
+  EXPECT_EQ(code_pages::MultiByteToWideChar(CP_UTF8, 0, "abc", 3, nullptr, 4), 0);
+  EXPECT_EQ(code_pages::MultiByteToWideChar(CP_UTF8, 0, "abc", 3, out, -1), 0);
 }
 
 struct utf16_case {
@@ -150,28 +153,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(wide_char_to_multi_byte, counts_for_the_length_and_converts) {
   const std::u16string table = u"\u0422\u0430\u0431\u043B\u0438\u0446\u0430";
-  EXPECT_EQ(user::WideCharToMultiByte(CP_UTF8, 0, table.data(), 7, nullptr, 0, nullptr, nullptr),
-            14);
+  EXPECT_EQ(
+      code_pages::WideCharToMultiByte(CP_UTF8, 0, table.data(), 7, nullptr, 0, nullptr, nullptr),
+      14);
   char out[15];
   out[14] = 'x';
-  EXPECT_EQ(user::WideCharToMultiByte(CP_UTF8, 0, table.data(), 7, out, 13, nullptr, nullptr), 0);
-  EXPECT_EQ(user::WideCharToMultiByte(CP_UTF8, 0, table.data(), 7, out, 14, nullptr, nullptr), 14);
+  EXPECT_EQ(code_pages::WideCharToMultiByte(CP_UTF8, 0, table.data(), 7, out, 13, nullptr, nullptr),
+            0);
+  EXPECT_EQ(code_pages::WideCharToMultiByte(CP_UTF8, 0, table.data(), 7, out, 14, nullptr, nullptr),
+            14);
   EXPECT_EQ(out[14], 'x');
-  EXPECT_EQ(user::WideCharToMultiByte(CP_UTF8, 0, u"ab", -1, out, 15, nullptr, nullptr), 3);
+  EXPECT_EQ(code_pages::WideCharToMultiByte(CP_UTF8, 0, u"ab", -1, out, 15, nullptr, nullptr), 3);
   EXPECT_EQ(std::string(out, 3), std::string("ab\0", 3));
 }
 
 TEST(wide_char_to_multi_byte, refuses_a_default_character_and_other_errors) {
   char out[8];
   bool used = false;
-  EXPECT_EQ(user::WideCharToMultiByte(CP_UTF8, 0, u"a", 1, out, 8, "?", nullptr), 0);
-  EXPECT_EQ(user::WideCharToMultiByte(CP_UTF8, 0, u"a", 1, out, 8, nullptr, &used), 0);
-  EXPECT_EQ(user::WideCharToMultiByte(1251, 0, u"a", 1, out, 8, nullptr, nullptr), 0);
-  EXPECT_EQ(user::WideCharToMultiByte(CP_UTF8, 0, u"a", 0, out, 8, nullptr, nullptr), 0);
-  EXPECT_EQ(user::WideCharToMultiByte(CP_UTF8, user::WC_ERR_INVALID_CHARS, u"a\xD800", 2, out, 8,
-                                      nullptr, nullptr),
+  EXPECT_EQ(code_pages::WideCharToMultiByte(CP_UTF8, 0, u"a", 1, out, 8, "?", nullptr), 0);
+  EXPECT_EQ(code_pages::WideCharToMultiByte(CP_UTF8, 0, u"a", 1, out, 8, nullptr, &used), 0);
+  EXPECT_EQ(code_pages::WideCharToMultiByte(1251, 0, u"a", 1, out, 8, nullptr, nullptr), 0);
+  EXPECT_EQ(code_pages::WideCharToMultiByte(CP_UTF8, 0, u"a", 0, out, 8, nullptr, nullptr), 0);
+  EXPECT_EQ(code_pages::WideCharToMultiByte(CP_UTF8, code_pages::WC_ERR_INVALID_CHARS, u"a\xD800",
+                                            2, out, 8, nullptr, nullptr),
             0);
-  EXPECT_EQ(to_utf8(u"\u0416", user::WC_ERR_INVALID_CHARS), "\xD0\x96");
+  EXPECT_EQ(to_utf8(u"\u0416", code_pages::WC_ERR_INVALID_CHARS), "\xD0\x96");
 }
 
 // Valid UTF-8 comes back byte for byte through UTF-16.
