@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "user/constants.h"
-#include "user/message_queue.h"
+#include "user/qt/message_queue.h"
 #include "user/user.h"
 
 namespace user {

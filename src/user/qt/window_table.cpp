@@ -1,4 +1,4 @@
-#include "user/window_table.h"
+#include "user/qt/window_table.h"
 
 #include <map>
 

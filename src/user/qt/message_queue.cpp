@@ -1,4 +1,4 @@
-#include "user/message_queue.h"
+#include "user/qt/message_queue.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -12,7 +12,7 @@
 #include "runtime/hot_static.h"
 #include "runtime/scoped_change.h"
 #include "user/constants.h"
-#include "user/toolkit_ticker.h"
+#include "user/qt/toolkit_ticker.h"
 
 namespace user::detail {
 namespace {

@@ -1,4 +1,4 @@
-#include "user/caret_rest.h"
+#include "user/qt/caret_rest.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,12 +1,12 @@
 // Mouse capture.
 
-#include "user/capture.h"
+#include "user/qt/capture.h"
 
 #include <QWidget>
 
 #include "user/constants.h"
+#include "user/qt/window_table.h"
 #include "user/user.h"
-#include "user/window_table.h"
 
 namespace user {
 namespace {

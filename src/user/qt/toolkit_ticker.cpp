@@ -1,4 +1,4 @@
-#include "user/toolkit_ticker.h"
+#include "user/qt/toolkit_ticker.h"
 
 #include <chrono>
 #include <thread>

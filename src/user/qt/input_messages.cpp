@@ -1,4 +1,4 @@
-#include "user/input_messages.h"
+#include "user/qt/input_messages.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

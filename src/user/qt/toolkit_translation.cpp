@@ -1,4 +1,4 @@
-#include "user/toolkit_translation.h"
+#include "user/qt/toolkit_translation.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

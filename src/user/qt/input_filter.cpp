@@ -1,8 +1,8 @@
-#include "user/input_filter.h"
+#include "user/qt/input_filter.h"
 
-#include "user/input_messages.h"
-#include "user/message_queue.h"
-#include "user/window_table.h"
+#include "user/qt/input_messages.h"
+#include "user/qt/message_queue.h"
+#include "user/qt/window_table.h"
 
 namespace user::detail {
 

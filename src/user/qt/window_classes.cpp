@@ -1,4 +1,4 @@
-#include "user/window_classes.h"
+#include "user/qt/window_classes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "user/constants.h"
-#include "user/qt_application.h"
+#include "user/qt/qt_application.h"
 #include "user/user.h"
 
 namespace user::detail {

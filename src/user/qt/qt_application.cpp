@@ -1,14 +1,14 @@
-#include "user/qt_application.h"
+#include "user/qt/qt_application.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
-#include "user/accessibility.h"
-#include "user/caret_rest.h"
-#include "user/input_filter.h"
-#include "user/toolkit_translation.h"
+#include "user/qt/accessibility.h"
+#include "user/qt/caret_rest.h"
+#include "user/qt/input_filter.h"
+#include "user/qt/toolkit_translation.h"
 
 namespace user::detail {
 namespace {

@@ -1,4 +1,4 @@
-#include "user/form_widget.h"
+#include "user/qt/form_widget.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "user/capture.h"
 #include "user/constants.h"
-#include "user/message_queue.h"
+#include "user/qt/capture.h"
+#include "user/qt/message_queue.h"
 #include "user/user.h"
 
 namespace user::detail {

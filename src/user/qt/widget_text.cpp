@@ -1,4 +1,4 @@
-#include "user/window_text.h"
+#include "user/qt/widget_text.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "user/window_table.h"
+#include "user/qt/window_table.h"
 
 namespace user::detail {
 

@@ -1,4 +1,4 @@
-#include "user/controls.h"
+#include "user/qt/controls.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -11,9 +11,9 @@
 
 #include "gdi/font_description.h"
 #include "user/constants.h"
-#include "user/message_queue.h"
+#include "user/qt/message_queue.h"
+#include "user/qt/widget_text.h"
 #include "user/user.h"
-#include "user/window_text.h"
 
 namespace user::detail {
 namespace {

@@ -1,12 +1,12 @@
-#include "user/accessibility.h"
+#include "user/qt/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include "user/form_widget.h"
+#include "user/qt/form_widget.h"
+#include "user/qt/window_table.h"
 #include "user/user.h"
-#include "user/window_table.h"
 
 namespace user::detail {
 namespace {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "user/window_table.h"
+#include "user/qt/window_table.h"
 
 namespace user::detail {
 
