@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "user/constants.h"
+#include "user/qt/window_system.h"
 #include "user/qt/window_table.h"
 #include "user/user.h"
 
@@ -13,7 +14,9 @@ namespace {
 
 using detail::widget_of;
 
-HWND captured = 0;  // the window that asked for the capture last, until it lets go
+HWND& captured() {
+  return detail::the_window_system().captured;
+}
 
 bool is_in_form(HWND window, HWND form) {
   for (const detail::window_record* r = detail::find_window(window); r;
@@ -32,20 +35,20 @@ HWND SetCapture(HWND window) {
   const HWND previous = GetCapture();
   if (QWidget* widget = widget_of(window)) {
     widget->grabMouse();
-    captured = window;
+    captured() = window;
   }
   return previous;
 }
 
 HWND GetCapture() {
-  return detail::find_window(captured) ? captured : 0;
+  return detail::find_window(captured()) ? captured() : 0;
 }
 
 BOOL ReleaseCapture() {
-  if (QWidget* widget = widget_of(captured)) {
+  if (QWidget* widget = widget_of(captured())) {
     widget->releaseMouse();
   }
-  captured = 0;
+  captured() = 0;
   return TRUE;
 }
 

@@ -2,72 +2,35 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QPointer>
 #include <algorithm>
-#include <deque>
-#include <functional>
 #include <utility>
-#include <vector>
 
-#include "runtime/hot_static.h"
 #include "runtime/scoped_change.h"
 #include "user/constants.h"
-#include "user/qt/toolkit_ticker.h"
+#include "user/qt/window_system.h"
 
 namespace user::detail {
 namespace {
-
-struct input_copy {
-  DWORD serial = 0;
-  std::unique_ptr<QEvent> event;
-  QPointer<QObject> receiver;
-};
-
-struct queued {
-  MSG msg;
-  input_copy input;
-};
-
-struct dispatch_frame {
-  HWND window;
-  UINT message;
-  input_copy input;
-};
 
 // Messages taken and not yet dispatched keep their events here; a program
 // that takes messages and drops them loses at most this many.
 constexpr std::size_t max_taken_events = 256;
 
-struct queue_state {
-  std::deque<queued> messages;
-  std::vector<HWND> paints;  // forms with a pending paint, oldest first
-  bool quit = false;
-  int quit_code = 0;
-  DWORD last_serial = 0;
-  std::deque<input_copy> taken;
-  // Whether each message box whose loop runs is still on the screen,
-  // innermost last; while any is, input and close and quit requests wait.
-  std::vector<const std::function<bool()>*> boxes;
-  // The messages being dispatched, innermost last.
-  dispatch_frame* dispatching = nullptr;
-  const QEvent* delivering = nullptr;
-};
-
 queue_state& state() {
-  return runtime::hot_static<queue_state>();
+  return the_window_system().queue;
 }
 
 void consult_toolkit(bool wait) {
   // A wait takes no tick: the ticker wakes a millisecond after every take, so
   // an idle program blocked here leaves it asleep.
   if (!wait) {
-    toolkit_ticker::instance().take();
+    the_window_system().ticker.take();
   }
   QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
 }
 
 void consult_toolkit_when_due() {
-  if (toolkit_ticker::instance().due()) {
+  if (the_window_system().ticker.due()) {
     consult_toolkit(false);
   }
 }

@@ -9,6 +9,7 @@
 #include "user/qt/caret_rest.h"
 #include "user/qt/input_filter.h"
 #include "user/qt/toolkit_translation.h"
+#include "user/qt/window_system.h"
 
 namespace user::detail {
 namespace {
@@ -16,8 +17,6 @@ namespace {
 bool window_system_named() {
   return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
-
-QtMessageHandler toolkit_handler = nullptr;
 
 // The toolkit ends the process when its platform cannot start; say so in one
 // line instead of its own trace and abort.
@@ -27,13 +26,15 @@ void report_start_failure(QtMsgType type, const QMessageLogContext& context,
     std::fprintf(stderr, "cannot open a window: %s\n", message.toLocal8Bit().constData());
     std::_Exit(1);
   }
-  toolkit_handler(type, context, message);
+  the_window_system().toolkit_handler(type, context, message);
 }
 
 QApplication* create_application() {
+  // The toolkit keeps referring to its arguments.
   static int argc = 1;
   static char name[] = "corvale";
   static char* argv[] = {name, nullptr};
+  QtMessageHandler& toolkit_handler = the_window_system().toolkit_handler;
   toolkit_handler = qInstallMessageHandler(report_start_failure);
   // Never deleted: from an exit handler the deletion would race the
   // toolkit's own statics, torn down in an order we do not control.
@@ -56,7 +57,7 @@ QApplication* find_or_create_application() {
 }  // namespace
 
 QApplication* application() {
-  static QApplication* app = nullptr;
+  QApplication*& app = the_window_system().application;
   if (!app && (app = find_or_create_application())) {
     app->installEventFilter(new input_filter(app));
     app->installEventFilter(new caret_rest(app));

@@ -5,14 +5,8 @@
 
 namespace user::detail {
 
-toolkit_ticker& toolkit_ticker::instance() {
-  // Never destroyed: the detached thread uses it until the process ends.
-  static toolkit_ticker* const ticker = [] {
-    auto* t = new toolkit_ticker;
-    std::thread([t] { t->tick(); }).detach();
-    return t;
-  }();
-  return *ticker;
+toolkit_ticker::toolkit_ticker() {
+  std::thread([this] { tick(); }).detach();
 }
 
 void toolkit_ticker::take() {

@@ -11,15 +11,17 @@ namespace user::detail {
 
 class toolkit_ticker {
  public:
-  // The one ticker, started on first use and never stopped.
-  static toolkit_ticker& instance();
+  // Starts the thread, which uses the ticker until the process ends: a
+  // ticker is never destroyed (the window system that holds it lasts).
+  toolkit_ticker();
+  toolkit_ticker(const toolkit_ticker&) = delete;
+  toolkit_ticker& operator=(const toolkit_ticker&) = delete;
 
   bool due() const { return due_.load(std::memory_order_relaxed); }
   // The toolkit is being asked now; the flag rises again in a millisecond.
   void take();
 
  private:
-  toolkit_ticker() = default;
   void tick();
 
   std::atomic<bool> due_{true};

@@ -3,24 +3,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
-#include <deque>
-#include <vector>
 
 #include "user/constants.h"
 #include "user/qt/qt_application.h"
+#include "user/qt/window_system.h"
 #include "user/user.h"
 
 namespace user::detail {
 namespace {
 
 std::deque<window_class>& classes() {
-  static std::deque<window_class> registered;  // stable addresses
-  return registered;
+  return the_window_system().classes;
 }
 
 std::vector<QIcon>& icons() {
-  static std::vector<QIcon> loaded;
-  return loaded;
+  return the_window_system().icons;
 }
 
 // Tokens are numbers from 1, so that null stays "none".

@@ -1,24 +1,20 @@
 #include "user/qt/window_table.h"
 
-#include <map>
+#include "user/qt/window_system.h"
 
 namespace user::detail {
 namespace {
 
 constexpr const char* handle_property = "corvale_hwnd";
 
-// Ordered by handle, which is creation order.
 std::map<HWND, std::unique_ptr<window_record>>& windows() {
-  static std::map<HWND, std::unique_ptr<window_record>> table;
-  return table;
+  return the_window_system().windows;
 }
-
-HWND last_handle = 0;
 
 }  // namespace
 
 window_record& add_window(std::unique_ptr<window_record> record) {
-  record->handle = ++last_handle;
+  record->handle = ++the_window_system().last_handle;
   window_record& added = *record;
   windows().emplace(added.handle, std::move(record));
   return added;
