@@ -16,7 +16,7 @@ namespace {
 // that takes messages and drops them loses at most this many.
 constexpr std::size_t max_taken_events = 256;
 
-queue_state& state() {
+[[gnu::always_inline]] inline queue_state& state() {
   return the_window_system().queue;
 }
 
@@ -68,7 +68,12 @@ bool take_queued(MSG* msg, bool remove) {
     if (next->input.event) {
       keep_taken(std::move(next->input));
     }
-    messages.erase(next);
+    // The front but while a box holds input back; popping it moves nothing.
+    if (next == messages.begin()) {
+      messages.pop_front();
+    } else {
+      messages.erase(next);
+    }
   }
   return true;
 }
