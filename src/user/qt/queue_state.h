@@ -33,12 +33,12 @@ struct dispatch_frame {
 };
 
 struct queue_state {
-  std::deque<queued> messages;   // in the order posted; taken from the front
+  std::deque<queued> messages;   // in the order posted; what waits for an open box is passed over
   std::vector<HWND> paints;      // forms with a pending paint, oldest first, each once
   bool quit = false;             // a quit request waits, answered when nothing else does
   int quit_code = 0;             // its exit code, meaningful while quit is set
   DWORD last_serial = 0;         // the serial of the last input posted; serials only grow
-  std::deque<input_copy> taken;  // events of taken, undispatched input; oldest dropped first
+  std::deque<input_copy> taken;  // events of taken, undispatched input; at most 256, oldest out
   // Whether each message box whose loop runs is still on the screen,
   // innermost last; while any is, input and close and quit requests wait.
   std::vector<const std::function<bool()>*> boxes;

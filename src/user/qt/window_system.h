@@ -8,9 +8,10 @@
 // never deleted either, for the same reason. Everything else of the layer is
 // reached from here or owned by the toolkit (widgets, event filters).
 // Only the thread that created the first window touches it, the ticker's
-// flag excepted.
+// flag excepted. A test may reset a part that no live window refers to (the
+// queue: the_window_system().queue = {}), never the whole.
 
-#include <QApplication>
+#include <QtGlobal>
 #include <deque>
 #include <map>
 #include <memory>
@@ -23,11 +24,13 @@
 #include "user/qt/window_table.h"
 #include "user/types.h"
 
+class QApplication;
+
 namespace user::detail {
 
 struct window_system {
-  // Null until a window system could be reached; the program's own or one
-  // the program made itself before its first window.
+  // The toolkit's application object, once a window system could be reached:
+  // one the program made itself before, or ours. Null until then.
   QApplication* application = nullptr;
   // The toolkit's message handler, set aside while the application object is made.
   QtMessageHandler toolkit_handler = nullptr;
