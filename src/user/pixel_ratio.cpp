@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
+#include "user/qt/window_table.h"
 #include "user/user.h"
-#include "user/window_table.h"
 
 namespace user {
 

@@ -24,7 +24,7 @@
 #include "app/parse_text.h"
 #include "app/texts.h"
 #include "app/window/main_window.h"
-#include "app/window/mouse.h"
+#include "app/window/view_change.h"
 #include "debug_options/checked_pool.h"
 #include "form_widgets.h"
 #include "gdi/gdi.h"

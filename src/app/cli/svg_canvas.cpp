@@ -12,7 +12,7 @@
 #include "gdi/text_layout.h"
 #include "gdi/utf16_text.h"
 #include "plotwork/drawing_resources.h"
-#include "winapi/text_conversion.h"
+#include "winapi_drawing/text_conversion.h"
 
 namespace cli {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/window/main_window.h"
-#include "app/window/mouse.h"
 #include "app/window/pixel_ratio.h"
+#include "app/window/view_change.h"
 #include "gdi/gdi.h"
 #include "user/constants.h"
 #include "user/user.h"

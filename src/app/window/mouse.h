@@ -2,10 +2,6 @@
 // The gestures: the left drag pans, the right drag moves the border of the
 // plot field, the wheel zooms about the cursor.
 
-#include "float_80/f80.h"
-#include "gdi/types.h"
-#include "plotwork/tpoint.h"
-#include "winapi/bitmap.h"
 #include "winapi/dispatch.h"
 
 namespace plotwork_test_main {
@@ -19,11 +15,5 @@ winapi::forms::thandler_result on_mouse_wheel(winapi::forms::tmessage& m);
 // The window system took the capture away (the form was minimised, unmapped
 // or lost the focus, or a box opened): the drag ends as a release would end it.
 winapi::forms::thandler_result on_capture_changed(winapi::forms::tmessage& m);
-
-// The mathematical point under a buffer point of the current view.
-plotwork::tpoint point_to_func(gdi::POINT p);
-// Zooms the view about bufp by dscale, stretching old_buf into the picture
-// as a preview, then redraws (only grid and legend while a pass runs).
-void chg_scale(gdi::POINT bufp, f80 dscale, const winapi::bitmaps::tbitmap& old_buf);
 
 }  // namespace plotwork_test_main
