@@ -8,8 +8,7 @@
 namespace user {
 
 double device_pixel_ratio(HWND window) {
-  const detail::window_record* record = detail::find_window(window);
-  const QWidget* widget = record ? record->widget.data() : nullptr;
+  const QWidget* widget = detail::widget_of(window);
   return widget ? widget->devicePixelRatioF() : 1.0;
 }
 
