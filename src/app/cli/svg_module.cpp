@@ -14,10 +14,15 @@ namespace {
 using entry_point = decltype(&corvale_new_svg_document);
 
 // The module sits at the same place relative to the program in the build tree
-// as in an installation; the program's own path is where both are found.
+// as in an installation; the program's own path is where both are found. Without
+// that path there is no module: a path relative to the working directory could
+// load code from anywhere.
 std::string module_path() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || !program.is_absolute()) {
+    throw failure("cannot load the SVG writer: the program's own path is unknown");
+  }
   return (program.parent_path() / CORVALE_SVG_MODULE).string();
 }
 
