@@ -18,7 +18,7 @@ using bench::renderer;
 using bench::timed_render;
 
 constexpr int pairs = 21;
-constexpr double target = 0.5;
+constexpr double target = 0.4;
 
 void compare(const renderer& corvale, const renderer& gnuplot, const fs::path& dir) {
   timed_render(corvale, dir);  // one untimed pair: files, fonts and libraries in the page cache

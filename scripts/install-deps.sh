@@ -13,6 +13,7 @@ set -euo pipefail
 run_packages=(
   g++ cmake ninja-build qt6-base-dev libfreetype-dev libfontconfig-dev
   fonts-dejavu-core libpng-dev zlib1g-dev
+  libisal-dev           # deflating corvale-cli's PNG image data
   libcairo2-dev         # corvale-cli's SVG output
   qt6-translations-l10n # the toolkit's own texts (context menus) in Russian, as the window is
 )

@@ -12,7 +12,7 @@
 #include "plotwork/canvas.h"
 #include "plotwork/drawing_params.h"
 #include "plotwork/pixel_ratio.h"
-#include "winapi/bitmap.h"
+#include "winapi_drawing/bitmap.h"
 
 namespace plotwork_test_main {
 

@@ -25,7 +25,7 @@ HDC GetDC(HWND window) {
   if (!window) {
     return track(new device_context(context_kind::screen));
   }
-  window_client_area* area = find_window(window);
+  window_client_area* area = find_client_area(window);
   if (!area) {
     return nullptr;
   }

@@ -10,13 +10,20 @@ namespace {
 
 constexpr std::size_t huge_page = std::size_t{2} << 20;
 
+// A huge page backs only a whole aligned 2 MiB, so memory of at least one is
+// rounded up to whole ones: the small pages of a partial last one cost more to
+// populate and to unmap than the rest of the picture.
+std::size_t backed_bytes(std::size_t bytes) {
+  return bytes < huge_page ? bytes : (bytes + huge_page - 1) & ~(huge_page - 1);
+}
+
 }  // namespace
 
 pixel_memory::pixel_memory(std::size_t words) {
   if (words == 0) {
     return;
   }
-  const std::size_t bytes = words * sizeof(std::uint32_t);
+  const std::size_t bytes = backed_bytes(words * sizeof(std::uint32_t));
   // One spare huge page of address space lets the pixels start on a huge-page boundary.
   mapping_size_ = bytes + huge_page;
   mapping_ =

@@ -37,7 +37,7 @@ void unregister_window(HWND window) {
   });
 }
 
-window_client_area* find_window(HWND window) {
+window_client_area* find_client_area(HWND window) {
   auto found = windows().find(window);
   return found == windows().end() ? nullptr : found->second;
 }

@@ -7,6 +7,6 @@
 namespace gdi {
 
 // Null when the window is not registered.
-window_client_area* find_window(HWND window);
+window_client_area* find_client_area(HWND window);
 
 }  // namespace gdi

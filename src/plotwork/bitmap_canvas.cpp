@@ -5,7 +5,7 @@
 
 #include "gdi/gdi.h"
 #include "plotwork/drawing_resources.h"
-#include "winapi/text_drawing.h"
+#include "winapi_drawing/text_out_and_fonts.h"
 
 namespace plotwork {
 

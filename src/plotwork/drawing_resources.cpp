@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "gdi/gdi.h"
-#include "winapi/text_drawing.h"
+#include "winapi_drawing/text_out_and_fonts.h"
 
 namespace plotwork {
 namespace {

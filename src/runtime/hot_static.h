@@ -17,4 +17,17 @@ template <class T>
   return *object;
 }
 
+// The same for state that must outlive every exit handler and every thread:
+// built on first use and never destroyed.
+template <class T>
+[[gnu::noinline]] T* built_lasting() {
+  return new T;
+}
+
+template <class T>
+[[gnu::always_inline]] inline T& hot_lasting_static() {
+  static T* const object = built_lasting<T>();
+  return *object;
+}
+
 }  // namespace runtime

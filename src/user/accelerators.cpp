@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "user/constants.h"
-#include "user/message_queue.h"
+#include "user/qt/message_queue.h"
+#include "user/qt/window_system.h"
 #include "user/user.h"
 
 namespace user {
 namespace {
 
 std::vector<std::vector<ACCEL>>& tables() {
-  static std::vector<std::vector<ACCEL>> created;
-  return created;
+  return detail::the_window_system().accelerator_tables;
 }
 
 const std::vector<ACCEL>* table_of(HACCEL table) {

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
+#include "user/qt/window_table.h"
 #include "user/user.h"
-#include "user/window_table.h"
 
 namespace user {
 using namespace detail;

@@ -4,11 +4,11 @@
 #include <QScreen>
 
 #include "user/constants.h"
-#include "user/form_widget.h"
-#include "user/message_queue.h"
-#include "user/qt_application.h"
+#include "user/qt/form_widget.h"
+#include "user/qt/message_queue.h"
+#include "user/qt/qt_application.h"
+#include "user/qt/window_table.h"
 #include "user/user.h"
-#include "user/window_table.h"
 
 namespace user {
 namespace {

@@ -3,12 +3,12 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "user/capture.h"
 #include "user/constants.h"
-#include "user/message_queue.h"
-#include "user/qt_application.h"
+#include "user/qt/capture.h"
+#include "user/qt/message_queue.h"
+#include "user/qt/qt_application.h"
+#include "user/qt/window_table.h"
 #include "user/user.h"
-#include "user/window_table.h"
 
 namespace user {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "user/constants.h"
-#include "user/form_widget.h"
-#include "user/message_queue.h"
-#include "user/qt_application.h"
+#include "user/qt/form_widget.h"
+#include "user/qt/message_queue.h"
+#include "user/qt/qt_application.h"
+#include "user/qt/widget_text.h"
+#include "user/qt/window_table.h"
 #include "user/user.h"
-#include "user/window_table.h"
-#include "user/window_text.h"
 
 namespace user {
 namespace {

@@ -2,14 +2,13 @@
 
 #include <QWidget>
 
+#include "user/qt/window_table.h"
 #include "user/user.h"
-#include "user/window_table.h"
 
 namespace user {
 
 double device_pixel_ratio(HWND window) {
-  const detail::window_record* record = detail::find_window(window);
-  const QWidget* widget = record ? record->widget.data() : nullptr;
+  const QWidget* widget = detail::widget_of(window);
   return widget ? widget->devicePixelRatioF() : 1.0;
 }
 

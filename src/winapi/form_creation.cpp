@@ -6,8 +6,8 @@
 #include "winapi/dispatch.h"
 #include "winapi/form_geometry.h"
 #include "winapi/forms_state.h"
-#include "winapi/text_conversion.h"
-#include "winapi/text_drawing.h"
+#include "winapi_drawing/text_conversion.h"
+#include "winapi_drawing/text_out_and_fonts.h"
 
 namespace winapi::forms {
 namespace {
@@ -84,6 +84,9 @@ void create_form(twindow* form, std::string_view caption, std::uint32_t style, H
   }
   give_font(form->handle);
   if (first) {
+    // Kept by address until the program ends: run, every pump and every
+    // accelerator lookup reach the main form through it, so the caller's
+    // twindow must outlive the message loop.
     state().main_wnd = form;
     add_handler(thm_pair{form->handle, user::WM_DESTROY}, destroy);
     add_handler(thm_pair{0, user::WM_COMMAND}, command);

@@ -38,7 +38,8 @@ class no_main_form : public runtime::named_error {
 
 // The first form becomes the main form: it registers the class under its
 // caption, creates the shared font, and ends the message loop when
-// destroyed. A later form must have the same caption (its class name).
+// destroyed. The main form is kept by address, so its twindow must outlive
+// the message loop. A later form must have the same caption (its class name).
 void create_form(twindow* form, std::string_view caption, std::uint32_t style, HWND parent);
 
 // Where a control stands in its parent's client area.

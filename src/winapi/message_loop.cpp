@@ -9,7 +9,7 @@
 #include "winapi/form_creation.h"
 #include "winapi/forms_state.h"
 #include "winapi/message_loop.h"
-#include "winapi/text_conversion.h"
+#include "winapi_drawing/text_conversion.h"
 
 namespace winapi::forms {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "user/code_pages.h"
 #include "user/constants.h"
 #include "user/user.h"
-#include "winapi/checked_count.h"
-#include "winapi/text_conversion.h"
+#include "winapi_drawing/checked_count.h"
+#include "winapi_drawing/code_pages.h"
+#include "winapi_drawing/text_conversion.h"
 
 namespace winapi::strings {
 
@@ -23,11 +23,11 @@ std::string get_text(user::HWND handle) {
   const auto copied = static_cast<int>(
       user::SendMessageW(handle, user::WM_GETTEXT, static_cast<user::WPARAM>(capacity),
                          reinterpret_cast<user::LPARAM>(units.get())));
-  const int bytes = user::WideCharToMultiByte(user::CP_UTF8, 0, units.get(), copied, nullptr, 0,
-                                              nullptr, nullptr);
+  const int bytes = code_pages::WideCharToMultiByte(code_pages::CP_UTF8, 0, units.get(), copied,
+                                                    nullptr, 0, nullptr, nullptr);
   std::string text(static_cast<std::size_t>(bytes), '\0');
-  const int written = user::WideCharToMultiByte(user::CP_UTF8, 0, units.get(), copied, text.data(),
-                                                bytes, nullptr, nullptr);
+  const int written = code_pages::WideCharToMultiByte(code_pages::CP_UTF8, 0, units.get(), copied,
+                                                      text.data(), bytes, nullptr, nullptr);
   text.resize(static_cast<std::size_t>(written));
   return text;
 }

@@ -10,7 +10,7 @@
 #include "gdi/gdi.h"
 #include "plotwork/drawing_resources.h"
 #include "runtime/named_error.h"
-#include "winapi/text_drawing.h"
+#include "winapi_drawing/text_out_and_fonts.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plotwork/drawing_params.h"
-#include "winapi/bitmap.h"
+#include "winapi_drawing/bitmap.h"
 
 struct reference_result {
   std::vector<std::uint32_t> pixels;  // rows as the picture stores them

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <functional>
@@ -38,12 +39,16 @@ std::uint32_t plot_like(int x, int y, std::mt19937&) {
   return 0xFFEEEECC;
 }
 
-// Wide or tall pictures are cut into several strips that are deflated apart.
+// Rows reach the deflater in batches of several, or one when a row is wide;
+// noise fills many pieces of the stream; a large picture is deflated in two
+// parts, split at its middle row; rows narrower than a run of compared pixels
+// are filtered one pixel at a time.
 const picture_case cases[] = {
     {"one_pixel", 1, 1, noise},
     {"three_by_two", 3, 2, noise},
-    {"noise_over_strips", 1920, 200, noise},
-    {"widest_rows_over_strips", 8192, 31, plot_like},
+    {"noise_in_two_parts", 1920, 200, noise},
+    {"plot_in_two_parts_of_odd_height", 1920, 1081, plot_like},
+    {"widest_rows_over_batches", 8192, 31, plot_like},
     {"narrow_and_tall", 1, 70000, plot_like},
 };
 
@@ -62,7 +67,19 @@ TEST_P(png_writer, ReadsBackPixelForPixel) {
       words[static_cast<std::size_t>(c.height - 1 - y) * c.width + x] = c.pixel(x, y, random);
     }
   }
-  cli::save_png(path, c.width, c.height, cli::compress_image_data(c.width, c.height, words.data()));
+  const cli::png_image_data data = cli::compress_image_data(c.width, c.height, words.data());
+  cli::save_png(path, c.width, c.height, data);
+
+  // libpng stops at the last row and forgives a wrong checksum; zlib does not.
+  std::vector<std::uint8_t> stream;
+  for (const auto& piece : data) {
+    stream.insert(stream.end(), piece.begin(), piece.end());
+  }
+  const std::size_t filtered = static_cast<std::size_t>(c.height) * (1 + std::size_t{3} * c.width);
+  std::vector<std::uint8_t> rows(filtered + 1);
+  uLongf size = rows.size();
+  ASSERT_EQ(uncompress(rows.data(), &size, stream.data(), stream.size()), Z_OK);
+  EXPECT_EQ(size, filtered);
 
   const rgb_picture p = read_png(path);
   ASSERT_EQ(p.width, c.width);

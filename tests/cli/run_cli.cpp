@@ -80,7 +80,7 @@ std::vector<std::string> command_line(const std::vector<std::string>& args,
   if (!limits.empty()) {
     command = {"/bin/sh", "-c", limits + "exec \"$0\" \"$@\""};
   }
-  command.push_back(CORVALE_CLI);
+  command.push_back(environment.program.empty() ? CORVALE_CLI : environment.program);
   command.insert(command.end(), args.begin(), args.end());
   return command;
 }

@@ -19,6 +19,7 @@ struct cli_environment {
   long address_space_kib = 0;  // a limit as with `ulimit -v`; 0 for none
   long stack_kib = 0;          // the stack limit as with `ulimit -s`, which a thread reserves
   std::vector<std::string> variables{};  // NAME=VALUE added to the inherited environment
+  std::string program{};  // another copy of corvale-cli to run instead of the built one
 };
 
 cli_result run_cli(const std::vector<std::string>& args, const std::string& input = {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,25 @@ TEST(cli_svg_output, FormatFollowsTheNameOrFormatForStandardOutput) {
   const std::string upper = ::testing::TempDir() + "corvale_svg_test.SVG";
   EXPECT_EQ(run_cli({"render", "--out", upper, "x"}).status, 0);
   std::remove(upper.c_str());
+}
+
+// The SVG writer is a module found beside the program; a copy of the program
+// without it still renders PNGs and says why it cannot write an SVG.
+TEST(cli_svg_output, WithoutItsModuleAnSvgFailsWithTheReasonAndAPngIsStillWritten) {
+  const std::filesystem::path alone = ::testing::TempDir() + "corvale_svg_test_alone";
+  std::filesystem::create_directories(alone);
+  const std::filesystem::path program = alone / "corvale-cli";
+  std::filesystem::copy_file(CORVALE_CLI, program,
+                             std::filesystem::copy_options::overwrite_existing);
+  const cli_environment copy{.program = program.string()};
+  const cli_result svg = run_cli({"render", "--out", "-", "--format", "svg", "x"}, copy);
+  EXPECT_EQ(svg.status, 1);
+  EXPECT_EQ(svg.out, "");
+  EXPECT_EQ(svg.err.rfind("corvale-cli: cannot load the SVG writer: ", 0), 0u) << svg.err;
+  const cli_result png = run_cli({"render", "--out", "-", "x"}, copy);
+  EXPECT_EQ(png.status, 0) << png.err;
+  EXPECT_EQ(read_png_bytes(png.out).width, 300);
+  std::filesystem::remove_all(alone);
 }
 
 TEST(cli_svg_output, OtherNamesAndFormatsAreUsageErrorsNamingTheFormats) {

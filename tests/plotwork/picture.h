@@ -10,7 +10,7 @@
 
 #include "gdi/gdi.h"
 #include "gdi/types.h"
-#include "winapi/bitmap.h"
+#include "winapi_drawing/bitmap.h"
 
 namespace plotwork_test {
 

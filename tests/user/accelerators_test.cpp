@@ -9,7 +9,7 @@
 
 #include "toolkit.h"
 #include "user/constants.h"
-#include "user/message_queue.h"
+#include "user/qt/message_queue.h"
 #include "user/user.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The message that stands for each kind of toolkit input event, with its
 // parameters packed as window procedures read them.
 
-#include "user/input_messages.h"
+#include "user/qt/input_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,8 @@
 
 #include "toolkit.h"
 #include "user/constants.h"
-#include "user/message_queue.h"
+#include "user/qt/message_queue.h"
+#include "user/qt/window_system.h"
 
 namespace {
 
@@ -21,19 +22,14 @@ using namespace user::detail;
 constexpr HWND form = 7;
 constexpr HWND other = 8;
 
+// Every test starts from an empty queue and leaves one, kept events included.
 class message_queue : public ::testing::Test {
  protected:
   void SetUp() override {
     toolkit();
-    drain();
+    the_window_system().queue = {};
   }
-  void TearDown() override { drain(); }
-
-  static void drain() {
-    MSG msg;
-    while (next_message(&msg, true, false)) {
-    }
-  }
+  void TearDown() override { the_window_system().queue = {}; }
 
   static MSG message(HWND window, UINT number, WPARAM wp = 0) {
     return MSG{.hwnd = window, .message = number, .wParam = wp};

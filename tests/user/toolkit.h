@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-// Never deleted, as the program's own: the queue's kept events outlive any
-// static that would be destroyed before them.
+// Never deleted, as the program's own: the window system's state, which is
+// never destroyed, keeps toolkit events.
 inline QApplication& toolkit() {
   static int argc = 1;
   static char name[] = "user_tests";

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/cli/address_space.h"
+#include "app/cli/another_core.h"
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "app/cli/exit_status.h"
@@ -15,7 +16,7 @@
 #include "app/cli/output_format.h"
 #include "app/cli/png_file.h"
 #include "app/cli/png_image_data.h"
-#include "app/cli/svg_canvas.h"
+#include "app/cli/svg_document.h"
 #include "app/cli/view_options.h"
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
@@ -106,18 +107,20 @@ void write_picture(const std::string& out, const winapi::bitmaps::tbitmap& pictu
 }  // namespace
 
 // Font set-up (reading the font configuration) takes as long as drawing a
-// large picture's curves; it runs beside them, on the only other thread,
-// which touches nothing but the configuration. fontconfig crashes when its
-// memory runs out while it reads, so under a limit on the address space it
-// reads first, before the parse takes its share; when no thread can be had,
-// the first text drawn loads it.
+// large picture's curves; it runs beside them, on the only other thread and on
+// another core, and touches nothing but the configuration. fontconfig crashes
+// when its memory runs out while it reads, so under a limit on the address
+// space it reads first, before the parse takes its share; when no thread can
+// be had, the first text drawn loads it.
 std::jthread load_fonts_meanwhile() {
   if (address_space_is_limited()) {
     gdi::load_font_configuration();
     return {};
   }
   try {
-    return std::jthread([] { gdi::load_font_configuration(); });
+    std::jthread fonts([] { gdi::load_font_configuration(); });
+    keep_off_this_core(fonts);
+    return fonts;
   } catch (const std::system_error&) {
     return {};
   }
@@ -172,12 +175,13 @@ int render_svg(const plot_request& request) {
   plot_state s;
   s.dp = request.dp;
   s.ratio = request.ratio;
-  svg_canvas svg(file ? file.get() : stdout, s.ratio.device_edge(s.dp.buf_size.x),
-                 s.ratio.device_edge(s.dp.buf_size.y), s.ratio);
-  s.canvas = &svg;
+  const std::unique_ptr<svg_document> svg =
+      open_svg_document(file ? file.get() : stdout, s.ratio.device_edge(s.dp.buf_size.x),
+                        s.ratio.device_edge(s.dp.buf_size.y), s.ratio);
+  s.canvas = svg.get();
   std::string table;
   const int status = run_pass(s, request.text, table);
-  const bool written = svg.finish() && (!file || std::fclose(file.release()) == 0);
+  const bool written = svg->finish() && (!file || std::fclose(file.release()) == 0);
   if (!written) {
     throw failure("cannot write " + (file ? out : std::string("standard output")));
   }

@@ -9,9 +9,10 @@
 namespace cli {
 
 // Pieces whose concatenation is the zlib stream, each to go out as one IDAT
-// chunk. The picture is cut into strips of rows, deflated side by side on all
-// cores (the fastest level; a plot is mostly flat colour); the bytes depend on
-// the picture alone, not on the number of cores.
+// chunk. ISA-L's fastest level deflates it: a plot is mostly flat colour, and
+// on such rows it is many times faster than zlib's fastest level, with about
+// the same size. A large picture's upper and lower halves are deflated side by
+// side on two cores.
 using png_image_data = std::vector<std::vector<std::uint8_t>>;
 
 // `pixels` holds height rows of width words 0x00RRGGBB (blue in the lowest

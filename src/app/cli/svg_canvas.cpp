@@ -12,7 +12,7 @@
 #include "gdi/text_layout.h"
 #include "gdi/utf16_text.h"
 #include "plotwork/drawing_resources.h"
-#include "winapi/text_conversion.h"
+#include "winapi_drawing/text_conversion.h"
 
 namespace cli {
 namespace {
@@ -187,3 +187,8 @@ void svg_canvas::text(gdi::POINT corner, std::string_view text, gdi::COLORREF co
 }
 
 }  // namespace cli
+
+cli::svg_document* corvale_new_svg_document(std::FILE* out, gdi::LONG width, gdi::LONG height,
+                                            const plotwork::tpixel_ratio* ratio) {
+  return new cli::svg_canvas(out, width, height, *ratio);
+}

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "plotwork/canvas.h"
+#include "app/cli/svg_document.h"
 
 using cairo_surface_t = struct _cairo_surface;
 using cairo_t = struct _cairo;
@@ -19,17 +19,16 @@ using cairo_font_face_t = struct _cairo_font_face;
 
 namespace cli {
 
-class svg_canvas final : public plotwork::tcanvas {
+class svg_canvas final : public svg_document {
  public:
   // A document of width by height device pixels at ratio, written to out as it is made. It
   // starts black, as a fresh bitmap does.
   svg_canvas(std::FILE* out, gdi::LONG width, gdi::LONG height, plotwork::tpixel_ratio ratio);
   svg_canvas(const svg_canvas&) = delete;
   svg_canvas& operator=(const svg_canvas&) = delete;
-  ~svg_canvas();
+  ~svg_canvas() override;
 
-  // Ends the document; false when it could not be written whole.
-  bool finish();
+  bool finish() override;
 
   plotwork::tpixel_ratio ratio() const override { return ratio_; }
   void clear_column(gdi::LONG column, gdi::LONG height) override;

@@ -12,8 +12,8 @@
 #include "user/constants.h"
 #include "user/user.h"
 #include "winapi/message_loop.h"
-#include "winapi/text_conversion.h"
 #include "winapi/window_text.h"
+#include "winapi_drawing/text_conversion.h"
 
 namespace plotwork_test_main {
 namespace {

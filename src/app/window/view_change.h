@@ -5,7 +5,7 @@
 #include "float_80/f80.h"
 #include "gdi/types.h"
 #include "plotwork/tpoint.h"
-#include "winapi/bitmap.h"
+#include "winapi_drawing/bitmap.h"
 
 namespace plotwork_test_main {
 

@@ -1,0 +1,32 @@
+#pragma once
+// The picture as an SVG document (see svg_canvas.h). The writer lives in a
+// module of its own, loaded only when an SVG is asked for: cairo and the dozen
+// libraries it brings would otherwise be loaded by every command, which costs a
+// PNG render about a tenth of its time.
+
+#include <cstdio>
+#include <memory>
+
+#include "plotwork/canvas.h"
+
+namespace cli {
+
+class svg_document : public plotwork::tcanvas {
+ public:
+  virtual ~svg_document() = default;
+
+  // Ends the document; false when it could not be written whole.
+  virtual bool finish() = 0;
+};
+
+// A document of width by height device pixels at ratio, written to out as it
+// is made; raises failure when the module cannot be loaded.
+std::unique_ptr<svg_document> open_svg_document(std::FILE* out, gdi::LONG width, gdi::LONG height,
+                                                plotwork::tpixel_ratio ratio);
+
+}  // namespace cli
+
+// The module's one entry point: a new svg_canvas.
+extern "C" cli::svg_document* corvale_new_svg_document(std::FILE* out, gdi::LONG width,
+                                                       gdi::LONG height,
+                                                       const plotwork::tpixel_ratio* ratio);

@@ -1,0 +1,51 @@
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/cli/failure.h"
+#include "app/cli/svg_document.h"
+
+namespace cli {
+
+namespace {
+
+using entry_point = decltype(&corvale_new_svg_document);
+
+// The module sits at the same place relative to the program in the build tree
+// as in an installation; the program's own path is where both are found. Without
+// that path there is no module: a path relative to the working directory could
+// load code from anywhere.
+std::string module_path() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || !program.is_absolute()) {
+    throw failure("cannot load the SVG writer: the program's own path is unknown");
+  }
+  return (program.parent_path() / CORVALE_SVG_MODULE).string();
+}
+
+// Loaded once and kept: every document's code lives in it.
+entry_point load_entry_point() {
+  const std::string path = module_path();
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (module == nullptr) {
+    throw failure(std::string("cannot load the SVG writer: ") + dlerror());
+  }
+  void* entry = dlsym(module, "corvale_new_svg_document");
+  if (entry == nullptr) {
+    throw failure("cannot load the SVG writer: " + path + " has no entry point");
+  }
+  return reinterpret_cast<entry_point>(entry);
+}
+
+}  // namespace
+
+std::unique_ptr<svg_document> open_svg_document(std::FILE* out, gdi::LONG width, gdi::LONG height,
+                                                plotwork::tpixel_ratio ratio) {
+  static const entry_point make = load_entry_point();
+  return std::unique_ptr<svg_document>(make(out, width, height, &ratio));
+}
+
+}  // namespace cli

@@ -1,0 +1,70 @@
+#include "user/qt/qt_application.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "user/qt/accessibility.h"
+#include "user/qt/caret_rest.h"
+#include "user/qt/input_filter.h"
+#include "user/qt/toolkit_translation.h"
+#include "user/qt/window_system.h"
+
+namespace user::detail {
+namespace {
+
+bool window_system_named() {
+  return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+// The toolkit ends the process when its platform cannot start; say so in one
+// line instead of its own trace and abort.
+void report_start_failure(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "cannot open a window: %s\n", message.toLocal8Bit().constData());
+    std::_Exit(1);
+  }
+  the_window_system().toolkit_handler(type, context, message);
+}
+
+QApplication* create_application() {
+  // The toolkit keeps referring to its arguments.
+  static int argc = 1;
+  static char name[] = "corvale";
+  static char* argv[] = {name, nullptr};
+  QtMessageHandler& toolkit_handler = the_window_system().toolkit_handler;
+  toolkit_handler = qInstallMessageHandler(report_start_failure);
+  // Never deleted: from an exit handler the deletion would race the
+  // toolkit's own statics, torn down in an order we do not control.
+  auto* app = new QApplication(argc, argv);
+  qInstallMessageHandler(toolkit_handler);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QGuiApplication::setDesktopFileName(CORVALE_APP_ID);  // the desktop entry's name
+  return app;
+}
+
+// A program that made its own application object keeps it; ours is made
+// only when a window system is named.
+QApplication* find_or_create_application() {
+  if (qApp) {
+    return qApp;
+  }
+  return window_system_named() ? create_application() : nullptr;
+}
+
+}  // namespace
+
+QApplication* application() {
+  QApplication*& app = the_window_system().application;
+  if (!app && (app = find_or_create_application())) {
+    app->installEventFilter(new input_filter(app));
+    app->installEventFilter(new caret_rest(app));
+    install_toolkit_translation(*app);
+    install_form_accessibility();
+  }
+  return app;
+}
+
+}  // namespace user::detail

@@ -1,0 +1,49 @@
+#include "user/qt/widget_text.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace user::detail {
+
+QString window_text(const window_record& window) {
+  QWidget* widget = window.widget;
+  if (!widget) {
+    return {};
+  }
+  if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    return line->text();
+  }
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
+    return lines->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+  }
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    return button->text();
+  }
+  return widget->windowTitle();
+}
+
+void set_window_text(const window_record& window, const QString& text) {
+  QWidget* widget = window.widget;
+  if (!widget) {
+    return;
+  }
+  if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    line->setText(text);
+  } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
+    const QString held = with_line_feeds(text);
+    if (held != lines->toPlainText()) {
+      lines->setPlainText(held);
+    }
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    button->setText(text);
+  } else {
+    widget->setWindowTitle(text);
+  }
+}
+
+QString with_line_feeds(const QString& text) {
+  return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace user::detail
