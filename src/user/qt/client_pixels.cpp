@@ -27,14 +27,21 @@ void copy_rect(QImage& to, const QImage& from, const QRect& r) {
 
 }  // namespace
 
+gdi::pixel_view pixel_view_of(QImage& image) {
+  return gdi::pixel_view{.top_row = reinterpret_cast<std::uint32_t*>(image.bits()),
+                         .width = image.width(),
+                         .height = image.height(),
+                         .row_step = image.bytesPerLine() / 4};
+}
+
 gdi::pixel_view client_pixels::view() {
   if (empty()) {
     return {};
   }
-  return gdi::pixel_view{.top_row = reinterpret_cast<std::uint32_t*>(image_.bits()),
-                         .width = size_.width(),
-                         .height = size_.height(),
-                         .row_step = image_.bytesPerLine() / 4};
+  gdi::pixel_view view = pixel_view_of(image_);
+  view.width = size_.width();
+  view.height = size_.height();
+  return view;
 }
 
 void client_pixels::fill(QColor color) {

@@ -13,6 +13,9 @@
 
 namespace user::detail {
 
+// The pixels of a 32-bit image as the drawing surface sees them.
+gdi::pixel_view pixel_view_of(QImage& image);
+
 class client_pixels {
  public:
   bool empty() const { return size_.isEmpty(); }

@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,13 +43,6 @@ WPARAM sizing_edge(const RECT& before, const RECT& after) {
   return WMSZ_BOTTOMRIGHT;
 }
 
-gdi::pixel_view view_of(QImage& image) {
-  return gdi::pixel_view{.top_row = reinterpret_cast<std::uint32_t*>(image.bits()),
-                         .width = image.width(),
-                         .height = image.height(),
-                         .row_step = image.bytesPerLine() / 4};
-}
-
 QRect to_qrect(const gdi::pixel_rect& r) {
   return QRect(static_cast<int>(r.left), static_cast<int>(r.top),
                static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top));
@@ -86,10 +80,10 @@ void form_widget::show_lent(const gdi::lent_pixels& lent) {
   lent_changed_ = false;
 }
 
-// Once shown, the bitmap is read as far as its drawing has got, as a paint it
-// would ask for next would show it. (Painting what is not shown yet at once
-// instead of copying it makes a gesture that comes faster than the screen
-// flush the window once a step.)
+// What is not shown yet is copied, not painted at once: a burst of wheel steps
+// would flush the window to the screen once a step. Once shown, the bitmap is
+// read as far as its drawing has got, as a paint it would ask for next would
+// show it.
 void form_widget::lent_changing(const void* bitmap) {
   if (!lent_ || lent_->bitmap != bitmap) {
     return;
@@ -129,7 +123,7 @@ bool form_widget::paint_lent(QPainter& painter, const QRegion& part) {
   if (lent_changed_) {
     gdi::GdiFlush();  // the drawing as far as it has got
   }
-  const gdi::pixel_view target = view_of(*image);
+  const gdi::pixel_view target = pixel_view_of(*image);
   const POINT origin{-static_cast<LONG>(to_device.dx()), -static_cast<LONG>(to_device.dy())};
   for (const QRect& r : part) {
     lent_->copy_into(target, origin,

@@ -6,16 +6,15 @@
 // an empty client area; a close request is queued as WM_CLOSE; hiding,
 // minimising, unmapping or deactivating it takes the mouse capture away.
 
-#include <QImage>
 #include <QRegion>
 #include <QWidget>
 #include <optional>
 
 #include "gdi/window_client_area.h"
 #include "user/qt/client_pixels.h"
+#include "user/types.h"
 
 class QPainter;
-#include "user/types.h"
 
 namespace user::detail {
 
