@@ -66,9 +66,32 @@ bool is_leaf(const func_tree& node) {
   return node.kind == token_kind::CONST || node.kind == token_kind::VARIABLE;
 }
 
-// A constant's value or a variable's storage, read now.
-[[gnu::always_inline]] inline f80 leaf_value(const func_tree& node) {
-  return *(node.kind == token_kind::CONST ? &node.n : node.an);
+// The storage of the variable read last in a chain's evaluation since its
+// last call, and the value read. A variable read again before the next call
+// (x*x reads x twice) takes that value, which is its storage's content now:
+// nothing but a call can write the storage in between. It saves an 80-bit
+// load, which is microcoded on x87 and costs several cycles. Nothing is kept
+// beyond one evaluation of the chain.
+class variable_reads {
+ public:
+  [[gnu::always_inline]] f80 read(const f80* storage) {
+    if (storage != storage_) {
+      storage_ = storage;
+      value_ = *storage;
+    }
+    return value_;
+  }
+  // A call may write any storage.
+  void forget() { storage_ = nullptr; }
+
+ private:
+  const f80* storage_ = nullptr;
+  f80 value_ = 0.0L;
+};
+
+// A constant's value or a variable's storage's content now.
+[[gnu::always_inline]] inline f80 leaf_value(const func_tree& node, variable_reads& reads) {
+  return node.kind == token_kind::CONST ? node.n : reads.read(node.an);
 }
 
 f80 chain_value(binary_node top);
@@ -98,15 +121,18 @@ struct pending_link {
 // `left` combined by the link's operation with the value of its right
 // operand, evaluated now. Constants, variables and a link of two of them are
 // read and combined here, with no call, so that `left` stays in a register.
-[[gnu::always_inline]] inline f80 combined(const pending_link& link, f80 left) {
+[[gnu::always_inline]] inline f80 combined(const pending_link& link, f80 left,
+                                           variable_reads& reads) {
   const func_tree& node = **link.right;
   f80 right;
   binary_node b;
   if (is_leaf(node)) {
-    right = leaf_value(node);
+    right = leaf_value(node, reads);
   } else if (as_binary(node, b) && is_leaf(left_of(b)) && is_leaf(*b.ops[1])) {
-    right = apply(b.op, leaf_value(left_of(b)), leaf_value(*b.ops[1]));
+    const f80 r1 = leaf_value(left_of(b), reads);
+    right = apply(b.op, r1, leaf_value(*b.ops[1], reads));
   } else {
+    reads.forget();
     return combined_after_call(link.op, left, node);
   }
   return apply(link.op, left, right);
@@ -118,12 +144,12 @@ f80 deep_chain_value(binary_node link);
 // link, each link on the way handed to `wait`. When `wait` says it has no room
 // left, the rest of the chain is evaluated by deep_chain_value instead.
 template <class Wait>
-[[gnu::always_inline]] inline f80 lowest_value(binary_node link, Wait wait) {
+[[gnu::always_inline]] inline f80 lowest_value(binary_node link, Wait wait, variable_reads& reads) {
   for (;;) {
     const bool room = wait(pending_link{link.op, &link.ops[1]});
     const func_tree& left = left_of(link);
     if (!as_binary(left, link)) {
-      return is_leaf(left) ? leaf_value(left) : f80_parser::value_of(left);
+      return is_leaf(left) ? leaf_value(left, reads) : f80_parser::value_of(left);
     }
     if (!room) {
       return deep_chain_value(link);
@@ -139,12 +165,16 @@ template <class Wait>
 f80 chain_value(binary_node top) {
   std::array<pending_link, 16> waiting;
   std::size_t count = 0;
-  f80 v = lowest_value(top, [&](const pending_link& link) {
-    waiting[count++] = link;
-    return count < waiting.size();
-  });
+  variable_reads reads;
+  f80 v = lowest_value(
+      top,
+      [&](const pending_link& link) {
+        waiting[count++] = link;
+        return count < waiting.size();
+      },
+      reads);
   while (count > 0) {
-    v = combined(waiting[--count], v);
+    v = combined(waiting[--count], v, reads);
   }
   return v;
 }
@@ -154,12 +184,16 @@ f80 chain_value(binary_node top) {
 // state in registers.
 [[gnu::noinline]] f80 deep_chain_value(binary_node top) {
   std::vector<pending_link> waiting;
-  f80 v = lowest_value(top, [&](const pending_link& link) {
-    waiting.push_back(link);
-    return true;
-  });
+  variable_reads reads;
+  f80 v = lowest_value(
+      top,
+      [&](const pending_link& link) {
+        waiting.push_back(link);
+        return true;
+      },
+      reads);
   for (auto link = waiting.rbegin(); link != waiting.rend(); ++link) {
-    v = combined(*link, v);
+    v = combined(*link, v, reads);
   }
   return v;
 }
