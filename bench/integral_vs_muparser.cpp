@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "process_timing.h"
 #include "target_line.h"
@@ -23,18 +22,10 @@ constexpr const char* chain = "intvar*intvar+intvar*intvar-intvar/2+3*intvar+1";
 constexpr const char* max_points = "2097152";
 
 void compare(const renderer& corvale, const renderer& muparser, const std::filesystem::path& dir) {
-  run_once(corvale, dir);  // one untimed pair: the programs and their libraries in the page cache
-  run_once(muparser, dir);
-  std::vector<double> corvale_seconds;
-  std::vector<double> muparser_seconds;
-  std::vector<double> pair_ratios;
-  for (int i = 0; i < pairs; ++i) {
-    corvale_seconds.push_back(run_once(corvale, dir));
-    muparser_seconds.push_back(run_once(muparser, dir));
-    pair_ratios.push_back(corvale_seconds.back() / muparser_seconds.back());
-  }
-  const double c = median(corvale_seconds);
-  const double m = median(muparser_seconds);
+  const bench::alternating_times times = bench::time_alternately(
+      pairs, [&] { return run_once(corvale, dir); }, [&] { return run_once(muparser, dir); });
+  const double c = median(times.first);
+  const double m = median(times.second);
   std::printf(
       "whole process, the chain in intvar integrated over [0, 1] with at most %s points,"
       " medians of %d alternating runs each\n",
@@ -42,7 +33,7 @@ void compare(const renderer& corvale, const renderer& muparser, const std::files
   std::printf("%-18s%10.2f ms   eval \"%s\"\n", "corvale-cli", c * 1e3, corvale.argv[2].c_str());
   std::printf("%-18s%10.2f ms\n", "muparser_integral", m * 1e3);
   std::printf("corvale-cli / muparser_integral, median of the pairs' ratios: %.3f\n",
-              median(pair_ratios));
+              median(times.pair_ratios));
   bench::print_target_line(stdout, "corvale-cli / muparser_integral, medians", c / m, target);
 }
 
