@@ -3,9 +3,9 @@
 // computation written by hand over f80 with the primitives the tree calls.
 
 #include <cmath>
-#include <cstdint>
 
 #include "float_80/f80.h"
+#include "halving_trapezoid.h"
 
 namespace bench {
 
@@ -28,24 +28,9 @@ inline f80 selection(f80 x) {
   return x >= 0 ? sqrtl(x) : -x;
 }
 
-// integral(sin(intvar*x),0,1,100): trapezoids over [0, 1], halved while the count of
-// intervals stays below 100, so the last sum has 64 intervals and 65 samples.
+// integral(sin(intvar*x),0,1,100): the last sum has 64 intervals and 65 samples.
 inline f80 integral(f80 x) {
-  const f80 lower = 0.0L;
-  const f80 upper = 1.0L;
-  const auto sample = [&](f80 t) { return sinl(((upper - lower) * t + lower) * x); };
-  std::int32_t intervals = 1;
-  const f80 at_lower = sample(0.0L);
-  f80 s = (at_lower + sample(1.0L)) * 0.5L;
-  for (std::int32_t n = 2; n < 100; n *= 2) {
-    f80 midpoints = 0.0L;
-    for (std::int32_t j = 1; j <= intervals; ++j) {
-      midpoints = sample(static_cast<f80>(2 * j - 1) / static_cast<f80>(n)) + midpoints;
-    }
-    s = s + midpoints;
-    intervals = n;
-  }
-  return ((upper - lower) * s) / static_cast<f80>(intervals);
+  return halving_trapezoid([x](f80 t) { return sinl(t * x); }, 0.0L, 1.0L, 100);
 }
 
 }  // namespace by_hand

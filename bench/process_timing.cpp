@@ -64,6 +64,19 @@ double median(std::vector<double> v) {
   return v.size() % 2 == 1 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
+alternating_times time_alternately(int pairs, const std::function<double()>& first,
+                                   const std::function<double()>& second) {
+  first();
+  second();
+  alternating_times times;
+  for (int i = 0; i < pairs; ++i) {
+    times.first.push_back(first());
+    times.second.push_back(second());
+    times.pair_ratios.push_back(times.first.back() / times.second.back());
+  }
+  return times;
+}
+
 std::filesystem::path make_temporary_directory() {
   std::string pattern = (fs::temp_directory_path() / "corvale_bench.XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {

@@ -2,6 +2,7 @@
 // Timing whole corvale-cli (or peer) processes that write a picture.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ double run_once(const renderer& r, const std::filesystem::path& dir);
 double timed_render(const renderer& r, const std::filesystem::path& dir);
 
 double median(std::vector<double> v);
+
+// Seconds of two timed runs, `pairs` times one after the other, after one untimed run of each
+// (the programs, files and libraries in the page cache).
+struct alternating_times {
+  std::vector<double> first;
+  std::vector<double> second;
+  std::vector<double> pair_ratios;  // first / second, pair by pair
+};
+alternating_times time_alternately(int pairs, const std::function<double()>& first,
+                                   const std::function<double()>& second);
 
 std::filesystem::path make_temporary_directory();
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "process_timing.h"
 #include "target_line.h"
@@ -21,25 +20,19 @@ constexpr int pairs = 21;
 constexpr double target = 0.4;
 
 void compare(const renderer& corvale, const renderer& gnuplot, const fs::path& dir) {
-  timed_render(corvale, dir);  // one untimed pair: files, fonts and libraries in the page cache
-  timed_render(gnuplot, dir);
-  std::vector<double> corvale_seconds;
-  std::vector<double> gnuplot_seconds;
-  std::vector<double> pair_ratios;
-  for (int i = 0; i < pairs; ++i) {
-    corvale_seconds.push_back(timed_render(corvale, dir));
-    gnuplot_seconds.push_back(timed_render(gnuplot, dir));
-    pair_ratios.push_back(corvale_seconds.back() / gnuplot_seconds.back());
-  }
-  const double c = median(corvale_seconds);
-  const double g = median(gnuplot_seconds);
+  const bench::alternating_times times = bench::time_alternately(
+      pairs, [&] { return timed_render(corvale, dir); },
+      [&] { return timed_render(gnuplot, dir); });
+  const double c = median(times.first);
+  const double g = median(times.second);
   std::printf("whole process, 1920x1080 PNG, medians of %d alternating runs each\n", pairs);
   std::printf("%-12s%10.2f ms   %s\n", "corvale-cli", c * 1e3,
               "render --size 1920x1080 --out c.png \"sin(x) cos(x) x*x/4\"");
   std::printf("%-12s%10.2f ms   %s\n", "gnuplot", g * 1e3, gnuplot.argv[2].c_str());
   // The machine's speed drifts from second to second; a pair runs back to back, so the
   // median of the pairs' ratios shows how much of the spread of the medians is drift.
-  std::printf("corvale-cli / gnuplot, median of the pairs' ratios: %.3f\n", median(pair_ratios));
+  std::printf("corvale-cli / gnuplot, median of the pairs' ratios: %.3f\n",
+              median(times.pair_ratios));
   bench::print_target_line(stdout, "corvale-cli / gnuplot, medians", c / g, target);
 }
 

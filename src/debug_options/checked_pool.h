@@ -72,10 +72,37 @@ class checked_pool {
     if (generations_[slot] != generation) [[unlikely]] {
       report_bad_dereference({address, slot, generation});
     }
+    assume_present(address);
     return address;
   }
   void* dereference(const block_handle& block) const {
     return dereference(block.address, block.slot, block.generation);
+  }
+  // The same check for a reference that may be null: a null one calls
+  // if_null, which must not return, and is no misuse. A null handle fails the
+  // compare like a stale one, so it is told apart only after the compare failed.
+  template <class IfNull>
+  void* dereference_or(void* address, std::uint32_t slot, std::uint32_t generation,
+                       IfNull if_null) const {
+    if (generations_[slot] != generation) [[unlikely]] {
+      if (address == nullptr) {
+        if_null();
+      }
+      report_bad_dereference({address, slot, generation});
+    }
+    assume_present(address);
+    return address;
+  }
+  // The same check, giving nullptr for a null reference, which is no misuse.
+  void* dereference_if_present(void* address, std::uint32_t slot, std::uint32_t generation) const {
+    if (generations_[slot] != generation) [[unlikely]] {
+      if (address == nullptr) {
+        return nullptr;
+      }
+      report_bad_dereference({address, slot, generation});
+    }
+    assume_present(address);
+    return address;
   }
 
   bool is_allocated(const block_handle& block) const {
@@ -118,6 +145,14 @@ class checked_pool {
   void give_back_everything();
 
   static const std::uint32_t reserved_generation;
+
+  // A handle that passes the check names an allocated block, and no block
+  // has a null address: a test for null after the check costs nothing.
+  static void assume_present(const void* address) {
+    if (address == nullptr) {
+      __builtin_unreachable();
+    }
+  }
 
   pool_configuration configuration_{};
   const std::uint32_t* generations_ = &reserved_generation;  // hot: one word per slot

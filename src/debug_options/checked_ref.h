@@ -21,6 +21,18 @@ class checked_ref {
 
   T& operator*() const { return *get(); }
   T* operator->() const { return get(); }
+  // The object, checked as by operator*; a null reference calls if_null, which
+  // must not return, where operator* would raise the pool's misuse.
+  template <class IfNull>
+  T& dereference_or(IfNull if_null) const {
+    return *static_cast<T*>(
+        d_pool.dereference_or(block_.address, block_.slot, block_.generation, if_null));
+  }
+  // The object, checked as by operator*, or nullptr for a null reference.
+  T* dereference_if_present() const {
+    return static_cast<T*>(
+        d_pool.dereference_if_present(block_.address, block_.slot, block_.generation));
+  }
 
   // Identity, not content. The slot takes part: a stale reference and a new
   // block at the same reused address may carry the same generation.

@@ -68,9 +68,6 @@ f80 times_fractional_power(f80 power, f80 base, f80 rest) {
 
 // left ** right once the zero, negative and unit operands are settled.
 f80 general_power(f80 left, f80 right) {
-  if (right == 2.0L) {
-    return left * left;
-  }
   if (right == 0.5L) {
     return sqrt(left);
   }
@@ -134,7 +131,7 @@ f80 exp(f80 x) {
   return ::expl(x);
 }
 
-f80 pow(f80 left, f80 right) {
+f80 pow_beyond_square(f80 left, f80 right) {
   if (left == 0 && right == 0) {
     throw runtime::argument_error("0 ** 0");
   }

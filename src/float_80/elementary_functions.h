@@ -26,10 +26,19 @@ f80 log(f80 x, f80 base);
 // exp(0) is exactly 1; overflow gives +inf and underflow 0, without an error.
 f80 exp(f80 x);
 
+// left ** right once the square of a left that is not negative is set aside.
+f80 pow_beyond_square(f80 left, f80 right);
+
 // left ** right. A negative left always raises argument_error, also for an integral right;
 // 0 ** 0 raises argument_error and 0 ** negative constraint_error. right = 0 gives 1 and left = 1
 // gives 1 whatever the other operand, NaN included. Integral powers of ten up to 10^27 are exact.
-f80 pow(f80 left, f80 right);
+// The commonest power, a square, is left * left inline, without a call (it calls no primitive).
+inline f80 pow(f80 left, f80 right) {
+  if (right == 2.0L && !(left < 0)) {
+    return left * left;
+  }
+  return pow_beyond_square(left, right);
+}
 
 // Below sqrt_epsilon in magnitude, sin x and tan x are x, cos x is 1 and cot x is 1 / x.
 f80 sin(f80 x);

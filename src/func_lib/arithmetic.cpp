@@ -4,6 +4,7 @@
 
 #include "float_80/elementary_functions.h"
 #include "func_lib/arguments.h"
+#include "func_lib/chain_operation.h"
 
 namespace func_lib {
 
@@ -12,11 +13,10 @@ namespace {
 using f80_parser::afunc_tree;
 using f80_parser::func_tree;
 using f80_parser::token_kind;
+using operation = chain_operation;
 
 // The binary operations of "+", "*", "-" and "/", with the roundings of the
 // library: a sum starts from +0.0, so negative zeros add to +0.0.
-enum class operation : std::uint8_t { sum, product, difference, quotient };
-
 [[gnu::always_inline]] inline f80 apply(operation op, f80 a1, f80 a2) {
   switch (op) {
     case operation::sum:
@@ -25,63 +25,78 @@ enum class operation : std::uint8_t { sum, product, difference, quotient };
       return a2 * (a1 * 1.0L);
     case operation::difference:
       return a1 - a2;
-    case operation::quotient:
-      break;
+    default:
+      return a1 / a2;
   }
-  return a1 / a2;
 }
 
-// A node of one of the four operations with its two operands, both present.
+// A link of a chain: a node of one of the four operations with two operands,
+// the right one present. A missing left operand raises invalid_expression
+// when the walk reaches it, before anything is evaluated, as the operation's
+// own check of its operands would.
 struct binary_node {
   operation op;
-  operand_list ops;
+  const afunc_tree* ops;  // the two operands, in the node's operand storage
 };
 
-// The operations behind the library's functions; false for every other function.
-bool operation_of(f80_parser::tree_function f, operation& op) {
-  if (f == add) {
-    op = operation::sum;
-  } else if (f == mul) {
-    op = operation::product;
-  } else if (f == sub) {
-    op = operation::difference;
-  } else if (f == div) {
-    op = operation::quotient;
-  } else {
+// Whether `node` is a link, its operation read from the code its entry was
+// registered with; fills `b` when it is.
+[[gnu::always_inline]] inline bool as_binary(const func_tree& node, binary_node& b) {
+  b.op = static_cast<operation>(node.left_chain);
+  if (b.op == operation::none) {
     return false;
   }
-  return true;
+  const operand_list ops = node.childs.elements();
+  b.ops = ops.data();
+  return ops.size() == 2 && !ops[1].is_null();
 }
 
-// Whether `node` is a binary node (two operands present) of one of the four
-// operations; fills `b` when it is.
-[[gnu::always_inline]] inline bool as_binary(const func_tree& node, binary_node& b) {
-  if ((node.kind != token_kind::OPERATOR && node.kind != token_kind::FUNC) ||
-      !operation_of(node.tree_func, b.op)) {
-    return false;
-  }
-  b.ops = node.childs.elements();
-  return b.ops.size() == 2 && !b.ops[0].is_null() && !b.ops[1].is_null();
+// The left operand of a link.
+[[gnu::always_inline]] inline const func_tree& left_of(const binary_node& b) {
+  return b.ops[0].dereference_or(f80_parser::raise_invalid_expression);
 }
 
 // The node's operands, which must both be present.
 binary_node binary_of(operation op, operand_list ops) {
   raise_ie_unless(!ops[0].is_null() && !ops[1].is_null());
-  return {op, ops};
+  return {op, ops.data()};
 }
 
 bool is_leaf(const func_tree& node) {
   return node.kind == token_kind::CONST || node.kind == token_kind::VARIABLE;
 }
 
-// A constant's value or a variable's storage, read now.
-[[gnu::always_inline]] inline f80 leaf_value(const func_tree& node) {
-  return node.kind == token_kind::CONST ? node.n : *node.an;
+// The storage of the variable read last in a chain's evaluation since its
+// last call, and the value read. A variable read again before the next call
+// (x*x reads x twice) takes that value, which is its storage's content now:
+// nothing but a call can write the storage in between. It saves an 80-bit
+// load, which is microcoded on x87 and costs several cycles. Nothing is kept
+// beyond one evaluation of the chain.
+class variable_reads {
+ public:
+  [[gnu::always_inline]] f80 read(const f80* storage) {
+    if (storage != storage_) {
+      storage_ = storage;
+      value_ = *storage;
+    }
+    return value_;
+  }
+  // A call may write any storage.
+  void forget() { storage_ = nullptr; }
+
+ private:
+  const f80* storage_ = nullptr;
+  f80 value_ = 0.0L;
+};
+
+// A constant's value or a variable's storage's content now.
+[[gnu::always_inline]] inline f80 leaf_value(const func_tree& node, variable_reads& reads) {
+  return node.kind == token_kind::CONST ? node.n : reads.read(node.an);
 }
 
-f80 chain_value(const binary_node& top);
+f80 chain_value(binary_node top);
 
-// The value of a node that is neither a leaf nor a binary node of two leaves.
+// The value of a node that is neither a leaf nor a link of two leaves.
 f80 value_with_calls(const func_tree& node) {
   binary_node b;
   return as_binary(node, b) ? chain_value(b) : f80_parser::value_of(node);
@@ -97,64 +112,88 @@ f80 value_with_calls(const func_tree& node) {
   return apply(op, left, right);
 }
 
-// `left` combined by `op` with the value of the operand `t`, evaluated now.
-// Constants, variables and a binary node of two of them are read and
-// combined here, with no call, so that `left` stays in a register.
-[[gnu::always_inline]] inline f80 combined(operation op, f80 left, const afunc_tree& t) {
-  raise_ie_unless(!t.is_null());
-  const func_tree& node = *t;
-  if (is_leaf(node)) {
-    return apply(op, left, leaf_value(node));
-  }
-  binary_node b;
-  if (as_binary(node, b)) {
-    const func_tree& l = *b.ops[0];
-    const func_tree& r = *b.ops[1];
-    if (is_leaf(l) && is_leaf(r)) {
-      return apply(op, left, apply(b.op, leaf_value(l), leaf_value(r)));
-    }
-  }
-  return combined_after_call(op, left, node);
-}
-
 // A link of the chain waiting for the value of its left operand.
 struct pending_link {
   operation op;
   const afunc_tree* right;  // in the link's operand storage, which evaluation leaves alone
 };
 
-// The value of a binary node. The binary nodes down its left operands are
-// walked by a loop, so a chain of any length costs no depth; then the right
-// operands are evaluated and combined from the lowest link up: the order of
-// evaluation and the roundings of plain recursion.
-f80 chain_value(const binary_node& top) {
-  // The links wait here for the value of their left operand, the lower ones
-  // later: in the frame for chains of everyday length, the rest on the heap.
-  std::array<pending_link, 16> near;
-  std::vector<pending_link> far;
-  std::size_t near_count = 0;
-  binary_node link = top;
-  const func_tree* lowest = nullptr;
+// `left` combined by the link's operation with the value of its right
+// operand, evaluated now. Constants, variables and a link of two of them are
+// read and combined here, with no call, so that `left` stays in a register.
+[[gnu::always_inline]] inline f80 combined(const pending_link& link, f80 left,
+                                           variable_reads& reads) {
+  const func_tree& node = **link.right;
+  f80 right;
+  binary_node b;
+  if (is_leaf(node)) {
+    right = leaf_value(node, reads);
+  } else if (as_binary(node, b) && is_leaf(left_of(b)) && is_leaf(*b.ops[1])) {
+    const f80 r1 = leaf_value(left_of(b), reads);
+    right = apply(b.op, r1, leaf_value(*b.ops[1], reads));
+  } else {
+    reads.forget();
+    return combined_after_call(link.op, left, node);
+  }
+  return apply(link.op, left, right);
+}
+
+f80 deep_chain_value(binary_node link);
+
+// The value of the lowest left operand down the chain from `link` that is no
+// link, each link on the way handed to `wait`. When `wait` says it has no room
+// left, the rest of the chain is evaluated by deep_chain_value instead.
+template <class Wait>
+[[gnu::always_inline]] inline f80 lowest_value(binary_node link, Wait wait, variable_reads& reads) {
   for (;;) {
-    const pending_link waiting{link.op, &link.ops[1]};
-    if (near_count < near.size()) {
-      near[near_count++] = waiting;
-    } else {
-      far.push_back(waiting);
-    }
-    const func_tree& left = *link.ops[0];
+    const bool room = wait(pending_link{link.op, &link.ops[1]});
+    const func_tree& left = left_of(link);
     if (!as_binary(left, link)) {
-      lowest = &left;
-      break;
+      return is_leaf(left) ? leaf_value(left, reads) : f80_parser::value_of(left);
+    }
+    if (!room) {
+      return deep_chain_value(link);
     }
   }
-  f80 v = is_leaf(*lowest) ? leaf_value(*lowest) : f80_parser::value_of(*lowest);
-  for (auto waiting = far.rbegin(); waiting != far.rend(); ++waiting) {
-    v = combined(waiting->op, v, *waiting->right);
+}
+
+// The value of a link. The links down its left operands are walked by a
+// loop, so a chain of any length costs no depth; then the right operands are
+// evaluated and combined from the lowest link up: the order of evaluation and
+// the roundings of plain recursion. The links wait in the frame, as many as
+// chains of everyday length have.
+f80 chain_value(binary_node top) {
+  std::array<pending_link, 16> waiting;
+  std::size_t count = 0;
+  variable_reads reads;
+  f80 v = lowest_value(
+      top,
+      [&](const pending_link& link) {
+        waiting[count++] = link;
+        return count < waiting.size();
+      },
+      reads);
+  while (count > 0) {
+    v = combined(waiting[--count], v, reads);
   }
-  while (near_count > 0) {
-    const pending_link& waiting = near[--near_count];
-    v = combined(waiting.op, v, *waiting.right);
+  return v;
+}
+
+// The value of a link whose chain is longer than the frame holds, its
+// links waiting on the heap. Out of line, so that the everyday walk keeps its
+// state in registers.
+[[gnu::noinline]] f80 deep_chain_value(binary_node top) {
+  std::vector<pending_link> waiting;
+  variable_reads reads;
+  f80 v = lowest_value(
+      top,
+      [&](const pending_link& link) {
+        waiting.push_back(link);
+        return true;
+      },
+      reads);
+  for (auto link = waiting.rbegin(); link != waiting.rend(); ++link) {
+    v = combined(*link, v, reads);
   }
   return v;
 }

@@ -1,6 +1,7 @@
 #include "func_lib/registration.h"
 
 #include "float_80/elementary_functions.h"
+#include "func_lib/chain_operation.h"
 #include "func_lib/library_functions.h"
 
 namespace func_lib {
@@ -40,11 +41,11 @@ void lib_add_basic(dictionary& d) {
     store(d, name, new_entry(name, description, kind));
   };
   const auto add_operator = [&d](std::string_view name, std::string_view description,
-                                 tree_function tree_func, bool left_chain, std::int32_t priority,
-                                 bool can_be_func, bool right_associated) {
+                                 tree_function tree_func, chain_operation chain,
+                                 std::int32_t priority, bool can_be_func, bool right_associated) {
     func_tree entry = new_entry(name, description, token_kind::OPERATOR);
     entry.tree_func = tree_func;
-    entry.left_chain = left_chain;
+    entry.left_chain = static_cast<std::uint8_t>(chain);
     entry.priority = priority;
     entry.can_be_func = can_be_func;
     entry.right_associated = right_associated;
@@ -55,12 +56,13 @@ void lib_add_basic(dictionary& d) {
   add_any(",", "Разделитель операндов", token_kind::DELIMITER);
   add_any("(", "Открывающая скобочка", token_kind::OPEN_BRACKET);
   add_any(")", "Закрывающая скобочка", token_kind::CLOSE_BRACKET);
-  add_operator("+", "Складывает 2 числа", add, true, add_sub, false, false);
-  add_operator("-", "Вычитает 2 числа", sub, true, add_sub, true, false);
-  add_operator("*", "Перемножает 2 числа", mul, true, mul_div, false, false);
-  add_operator("/", "Делит 2 числа", div, true, mul_div, false, false);
+  add_operator("+", "Складывает 2 числа", add, chain_operation::sum, add_sub, false, false);
+  add_operator("-", "Вычитает 2 числа", sub, chain_operation::difference, add_sub, true, false);
+  add_operator("*", "Перемножает 2 числа", mul, chain_operation::product, mul_div, false, false);
+  add_operator("/", "Делит 2 числа", div, chain_operation::quotient, mul_div, false, false);
   // The power evaluates its right operand first and associates to the right: no chain.
-  add_operator("^", "Возводит первое число в степень второго", pow, false, pow_root, false, true);
+  add_operator("^", "Возводит первое число в степень второго", pow, chain_operation::none, pow_root,
+               false, true);
 }
 
 void lib_add_funcs(dictionary& d) {

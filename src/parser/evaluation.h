@@ -35,16 +35,13 @@ inline bool is_chain_link(const func_tree& node) {
     case token_kind::VARIABLE:
       return *node.an;
     default:
-      throw invalid_expression();
+      raise_invalid_expression();
   }
 }
 
 // The value of the tree t; a null tree raises invalid_expression.
 [[gnu::always_inline]] inline number get_value(const afunc_tree& t) {
-  if (t.is_null()) {
-    throw invalid_expression();
-  }
-  return value_of(*t);
+  return value_of(t.dereference_or(raise_invalid_expression));
 }
 
 inline number eval_function(const parsed_function& pf) {

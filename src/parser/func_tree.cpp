@@ -12,4 +12,8 @@ std::string to_string(const key_based_vectors::vector& v) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+void raise_invalid_expression() {
+  throw invalid_expression();
+}
+
 }  // namespace func_lib::f80_parser

@@ -56,9 +56,11 @@ struct func_tree {
   number n = 0.0L;
   anumber an = nullptr;
   tree_function tree_func = nullptr;
-  // An operator whose tree_func walks a left-associated chain of such
-  // operators by a loop; copy and release then walk it by a loop as well.
-  bool left_chain = false;
+  // Nonzero for an operator whose tree_func walks a left-associated chain of
+  // such operators by a loop; copy and release then walk it by a loop as well.
+  // The library registers it with its own code of the operation, so that its
+  // evaluation tells the operators of a chain apart without reading tree_func.
+  std::uint8_t left_chain = 0;
   func_tree_vectors::vector childs;  // always empty in dictionary entries and tokens
   std::int32_t priority = 0;
   bool can_be_func = false;
@@ -93,6 +95,9 @@ class invalid_expression : public runtime::named_error {
  public:
   invalid_expression() : named_error("FUNC_LIB.F80_PARSER.INVALID_EXPRESSION") {}
 };
+
+// Out of line, so that the many places that raise it on a cold path stay small.
+[[noreturn]] void raise_invalid_expression();
 
 class bad_brackets : public runtime::named_error {
  public:

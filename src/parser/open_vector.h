@@ -88,10 +88,11 @@ class vector {
   // The elements first .. last through one checked dereference of the storage;
   // valid until the vector is next changed.
   std::span<const Element> elements() const {
-    if (storage_.is_null()) {
+    const storage_bounds* s = storage_.dereference_if_present();
+    if (s == nullptr) {
       return {};
     }
-    return {cells(*storage_), static_cast<std::size_t>(get_length())};  // lo is first_
+    return {cells(*s), static_cast<std::size_t>(get_length())};  // lo is first_
   }
 
   Element get_element(std::int32_t index) const {

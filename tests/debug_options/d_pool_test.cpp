@@ -65,6 +65,29 @@ TEST_F(d_pool_ref, null_dereference_raises_constraint_error) {
             "CONSTRAINT_ERROR");
 }
 
+// The checks that let a caller handle a null reference itself: a live object
+// as by operator*, a null reference handed to the caller and counted as no
+// misuse, a stale one raising like any other dereference.
+TEST_F(d_pool_ref, a_null_reference_may_be_left_to_the_caller) {
+  struct null_seen {};
+  const auto raise_null_seen = [] { throw null_seen(); };
+  checked_ref<lifetime_counter> live = make_checked<lifetime_counter>(3);
+  const checked_ref<lifetime_counter> stale = live;
+  const checked_ref<lifetime_counter> null;
+  const std::size_t misuses_before = d_pool.misuses();
+
+  EXPECT_EQ(&live.dereference_or(raise_null_seen), &*live);
+  EXPECT_EQ(live.dereference_if_present(), &*live);
+  EXPECT_THROW((void)null.dereference_or(raise_null_seen), null_seen);
+  EXPECT_EQ(null.dereference_if_present(), nullptr);
+  EXPECT_EQ(d_pool.misuses(), misuses_before);
+
+  release(live);
+  EXPECT_THROW((void)stale.dereference_or(raise_null_seen), accessing_deallocated_storage);
+  EXPECT_THROW((void)stale.dereference_if_present(), accessing_deallocated_storage);
+  EXPECT_EQ(d_pool.misuses(), misuses_before + 2);
+}
+
 TEST_F(d_pool_ref, releasing_null_does_nothing) {
   const std::size_t freed_before = d_pool.logically_freed_bytes();
   checked_ref<lifetime_counter> null;

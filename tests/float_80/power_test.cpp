@@ -77,6 +77,27 @@ INSTANTIATE_TEST_SUITE_P(
         call_case{"2 ** -2147483647", [] { return ef::pow(2.0L, -2147483647.0L); },
                   gives(::powl(opaque(2.0L), -2147483647.0L))}));
 
+// The square is taken inline before the general algorithm: both give the same bits for every
+// base that is not negative, zeros, the unit, extremes and NaN included.
+TEST(Power, SquareInlineIsTheGeneralAlgorithmsSquare) {
+  const f80 bases[] = {0.0L,
+                       -0.0L,
+                       1.0L,
+                       3.0L,
+                       1.1L,
+                       1e-2500L,
+                       1e2500L,
+                       infinity,
+                       0x1p-16445L,
+                       float_80::nan(),
+                       std::numeric_limits<f80>::max()};
+  for (const f80 base : bases) {
+    SCOPED_TRACE(static_cast<double>(base));
+    EXPECT_EQ(float_80::to_bits(ef::pow(opaque(base), opaque(2.0L))),
+              float_80::to_bits(ef::pow_beyond_square(opaque(base), 2.0L)));
+  }
+}
+
 TEST(Power, OfTenIsExactForIntegralExponentsUpTo27) {
   f80 exact = 10.0L;  // every power of ten up to 10^27 fits the significand
   for (int k = 2; k <= 27; ++k) {

@@ -7,6 +7,7 @@
 #include "float_80/bits.h"
 #include "float_80/elementary_functions.h"
 #include "full_vocabulary.h"
+#include "func_lib/chain_operation.h"
 #include "func_lib/library_functions.h"
 #include "func_lib/registration.h"
 
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct evaluator_of_key {
   const char* key;
   tree_function tree_func;
-  bool left_chain;
+  func_lib::chain_operation left_chain;
   std::int32_t priority;
   bool can_be_func;
   bool right_associated;
@@ -110,25 +111,32 @@ TEST_P(vocabulary_evaluator, IsTheLibraryFunctionWithItsOperatorFields) {
   const full_vocabulary v;
   const func_tree e = entry(v, GetParam().key);
   EXPECT_EQ(e.tree_func, GetParam().tree_func);
-  EXPECT_EQ(e.left_chain, GetParam().left_chain);
+  EXPECT_EQ(e.left_chain, static_cast<std::uint8_t>(GetParam().left_chain));
   EXPECT_EQ(e.priority, GetParam().priority);
   EXPECT_EQ(e.can_be_func, GetParam().can_be_func);
   EXPECT_EQ(e.right_associated, GetParam().right_associated);
 }
 
 // One function stands behind "+" and "++", and behind "*" and "**". The
-// left-associated operators walk their chains by a loop; the power, which
-// evaluates its right operand first, and the functions do not.
+// left-associated operators walk their chains by a loop and carry the code of
+// their function; the power, which evaluates its right operand first, and the
+// functions do not.
+using func_lib::chain_operation;
 INSTANTIATE_TEST_SUITE_P(
     Operators, vocabulary_evaluator,
-    ::testing::Values(evaluator_of_key{"+", func_lib::add, true, func_lib::add_sub, false, false},
-                      evaluator_of_key{"-", func_lib::sub, true, func_lib::add_sub, true, false},
-                      evaluator_of_key{"*", func_lib::mul, true, func_lib::mul_div, false, false},
-                      evaluator_of_key{"/", func_lib::div, true, func_lib::mul_div, false, false},
-                      evaluator_of_key{"^", func_lib::pow, false, func_lib::pow_root, false, true},
-                      evaluator_of_key{"++", func_lib::add, false, 0, false, false},
-                      evaluator_of_key{"**", func_lib::mul, false, 0, false, false},
-                      evaluator_of_key{"integral", func_lib::integral, false, 0, false, false}));
+    ::testing::Values(
+        evaluator_of_key{"+", func_lib::add, chain_operation::sum, func_lib::add_sub, false, false},
+        evaluator_of_key{"-", func_lib::sub, chain_operation::difference, func_lib::add_sub, true,
+                         false},
+        evaluator_of_key{"*", func_lib::mul, chain_operation::product, func_lib::mul_div, false,
+                         false},
+        evaluator_of_key{"/", func_lib::div, chain_operation::quotient, func_lib::mul_div, false,
+                         false},
+        evaluator_of_key{"^", func_lib::pow, chain_operation::none, func_lib::pow_root, false,
+                         true},
+        evaluator_of_key{"++", func_lib::add, chain_operation::none, 0, false, false},
+        evaluator_of_key{"**", func_lib::mul, chain_operation::none, 0, false, false},
+        evaluator_of_key{"integral", func_lib::integral, chain_operation::none, 0, false, false}));
 
 TEST(vocabulary, ConstantsAndVariables) {
   const full_vocabulary v;
