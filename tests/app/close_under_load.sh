@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Not a test but a measurement: how often the real corvale under Xvfb misses
 # a single close request (WM_DELETE_WINDOW, as a window manager's close
-# button sends it) made one second into a long drawing, on a loaded machine.
-# Run it pinned to the cores to load: it keeps one busy loop per core it may
-# use. A request that has not ended the program in 10 s counts as missed, and
-# the run then tells where it went: a harmless change on the window (after
-# which the toolkit reads its events again) that ends the program means the
-# request waited unread in the toolkit; a second request that ends it means
-# the first was dropped.
+# button sends it) made one second into a long drawing in a 960x540 window,
+# as the Xvfb test makes it, on a loaded machine. Run it pinned to the cores
+# to load: it keeps one busy loop per core it may use. A request that has not
+# ended the program in 10 s counts as missed, and the run then tells where it
+# went: a harmless change on the window (after which the toolkit reads its
+# events again) that ends the program means the request waited unread in the
+# toolkit; a second request that ends it means the first was dropped.
+# The request's own start-up time matters: run it with the python3 the tests
+# get (a slow wrapper in front of python3 makes a miss rarer).
 # Usage: close_under_load.sh CORVALE DISPLAY RUNS [RATIO]
 #   e.g. taskset -c 6,7 tests/app/close_under_load.sh build/src/app/window/corvale :41 20 2
 corvale=$1
@@ -51,6 +53,7 @@ diagnose_missed() {
 missed=0
 for run in $(seq "$runs"); do
   start_corvale
+  xdotool windowsize "$window" "$(px 960)" "$(px 540)"
   command "integral(sin(intvar*x),0,1,1000000)"
   sleep 1
   kill -0 "$program_pid" 2>/dev/null || fail "the program ended before the close request"
@@ -62,7 +65,7 @@ for run in $(seq "$runs"); do
     missed=$((missed + 1))
     echo "run $run: missed; $(diagnose_missed)"
   fi
-  wait "$program_pid" 2>/dev/null
+  wait "$program_pid" 2>/dev/null || true
   program_pid=
 done
 echo "missed $missed of $runs single close requests during a drawing (ratio $ratio, $(nproc) cores, $(nproc) busy loops)"
