@@ -49,19 +49,9 @@ expect_field() {
   fail "$name: the field differs from corvale-cli render $* in $differing pixels"
 }
 
-# Asks the window to close, as a window manager's close button does. On a
-# loaded two-core machine the toolkit has been seen to miss the first such
-# request during a long drawing (no close event reaches it at all; a second
-# one always did), so a request that has not ended the program in 5 s is made
-# once more, and said so.
+# Asks the window to close, once, as a window manager's close button does.
 request_close() {
   python3 "$x_request" close "$window"
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || return 0
-    sleep 0.05
-  done
-  echo "note: the first close request went unanswered for 5 s; asking again" >&2
-  python3 "$x_request" close "$window" 2>/dev/null || true
 }
 
 # Waits up to 20 s (a loaded machine pumps slowly) for the program to end, then checks its status and report.

@@ -25,7 +25,7 @@ def open_x11():
                                ctypes.POINTER(Event)]
     x11.XMoveResizeWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
                                       ctypes.c_int, ctypes.c_uint, ctypes.c_uint]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     display = x11.XOpenDisplay(None)
     if not display:
         sys.exit("cannot open the display")
@@ -51,6 +51,9 @@ def main():
         x11.XMoveResizeWindow(display, window, x, y, width, height)
     else:
         sys.exit("unknown request: " + request)
-    x11.XFlush(display)
+    # Not just a flush: a client that ends before the server has read its
+    # request may see it dropped, since the server closes a hung-up
+    # connection without reading what is left in it.
+    x11.XSync(display, 0)
 
 main()

@@ -2,7 +2,8 @@
 # Xvfb (no window manager) on a free display, a work folder, and cleanup of
 # both when the test ends. Sets DISPLAY, work and xvfb_pid; a test puts its
 # program's pid in program_pid so that a failed test does not leave it behind.
-# A test may set xvfb_screen (WxHxDEPTH) before, for a larger screen.
+# A test may set xvfb_screen (WxHxDEPTH) before, for a larger screen, and
+# xvfb_display (:N) for that display instead of a free one.
 set -euo pipefail
 work=$(mktemp -d)
 xvfb_pid=
@@ -22,12 +23,23 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-export DISPLAY=":$(cat "$work/display")"
+if [ -n "${xvfb_display:-}" ]; then
+  Xvfb "$xvfb_display" -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "display $xvfb_display is taken"
+    xdpyinfo -display "$xvfb_display" >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  export DISPLAY=$xvfb_display
+else
+  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$(cat "$work/display")"
+fi
 export XDG_RUNTIME_DIR="$work"
 unset QT_QPA_PLATFORM
