@@ -30,7 +30,7 @@ struct mapping {
 // picture that fits: a window's resize replaces its picture, and fresh pages
 // (above all a first huge page the kernel must compact memory for) cost several
 // times the clearing of pages already there. It holds at most one picture more
-// than are alive (8 MB for 1920x1080) and is never unmapped before the process
+// than are alive (10 MB for 1920x1080) and is never unmapped before the process
 // ends. Only memory of a huge page or more is kept; a request takes it only if it
 // needs at least half of it, so that small bitmaps leave it to the next picture.
 class spare_mapping {
