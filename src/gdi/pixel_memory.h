@@ -2,7 +2,8 @@
 // Zero-filled pixel memory straight from the kernel, on huge pages where it
 // offers them and with all its pages mapped at once: the first curve's
 // clearing touches a large picture everywhere, a column at a time, and mapping
-// or missing small pages one by one costs more than the drawing.
+// or missing small pages one by one costs more than the drawing. The memory of
+// a picture gone is kept for the next one that fits and cleared again.
 
 #include <cstddef>
 #include <cstdint>
