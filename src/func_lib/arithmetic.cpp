@@ -1,5 +1,4 @@
 #include <array>
-#include <cstdint>
 #include <vector>
 
 #include "float_80/elementary_functions.h"
