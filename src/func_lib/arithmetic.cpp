@@ -117,6 +117,27 @@ struct pending_link {
   const afunc_tree* right;  // in the link's operand storage, which evaluation leaves alone
 };
 
+// The value of a link of two leaves, read and combined here, each operand
+// dereferenced once; false, with nothing read, for any other node.
+[[gnu::always_inline]] inline bool leaf_pair_value(const func_tree& node, variable_reads& reads,
+                                                   f80& value) {
+  binary_node b;
+  if (!as_binary(node, b)) {
+    return false;
+  }
+  const func_tree& left = left_of(b);
+  if (!is_leaf(left)) {
+    return false;
+  }
+  const func_tree& right = *b.ops[1];
+  if (!is_leaf(right)) {
+    return false;
+  }
+  const f80 left_value = leaf_value(left, reads);
+  value = apply(b.op, left_value, leaf_value(right, reads));
+  return true;
+}
+
 // `left` combined by the link's operation with the value of its right
 // operand, evaluated now. Constants, variables and a link of two of them are
 // read and combined here, with no call, so that `left` stays in a register.
@@ -124,13 +145,9 @@ struct pending_link {
                                            variable_reads& reads) {
   const func_tree& node = **link.right;
   f80 right;
-  binary_node b;
   if (is_leaf(node)) {
     right = leaf_value(node, reads);
-  } else if (as_binary(node, b) && is_leaf(left_of(b)) && is_leaf(*b.ops[1])) {
-    const f80 r1 = leaf_value(left_of(b), reads);
-    right = apply(b.op, r1, leaf_value(*b.ops[1], reads));
-  } else {
+  } else if (!leaf_pair_value(node, reads, right)) {
     reads.forget();
     return combined_after_call(link.op, left, node);
   }
