@@ -2,6 +2,7 @@
 // Scoped state changes as one idiom: a guard changes a value or arranges a
 // step and undoes it when its scope ends, by an exception too.
 
+#include <type_traits>
 #include <utility>
 
 namespace runtime {
@@ -13,7 +14,8 @@ template <class T>
 class save_and_restore {
  public:
   explicit save_and_restore(T& place) : place_(place), saved_(place) {}
-  save_and_restore(T& place, T value)
+  // The value does not take part in deduction: T is the place's type.
+  save_and_restore(T& place, std::type_identity_t<T> value)
       : place_(place), saved_(std::exchange(place, std::move(value))) {}
   ~save_and_restore() { place_ = std::move(saved_); }
   save_and_restore(const save_and_restore&) = delete;

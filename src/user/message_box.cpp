@@ -21,8 +21,8 @@ int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) 
   if (!detail::application()) {
     return 0;
   }
-  const detail::window_record* record = detail::find_window(owner);
-  QWidget* parent = record && record->widget ? record->widget->window() : nullptr;
+  QWidget* const owner_widget = detail::widget_of(owner);
+  QWidget* parent = owner_widget ? owner_widget->window() : nullptr;
   const QMessageBox::Icon icon =
       (type & MB_ICONERROR) ? QMessageBox::Critical : QMessageBox::NoIcon;
   // On the heap: a parent destroyed meanwhile deletes its children.

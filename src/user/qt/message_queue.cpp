@@ -200,8 +200,7 @@ LRESULT dispatch_taken(const MSG& msg, WNDPROC proc) {
     frame.input = std::move(*found);
     state().taken.erase(found);
   }
-  const runtime::save_and_restore outer(state().dispatching);
-  state().dispatching = &frame;
+  const runtime::save_and_restore outer(state().dispatching, &frame);
   return proc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
 }
 
@@ -212,8 +211,7 @@ void deliver_input(HWND window, UINT message) {
     return;
   }
   const std::unique_ptr<QEvent> event = std::move(frame->input.event);
-  const runtime::save_and_restore outer(state().delivering);
-  state().delivering = event.get();
+  const runtime::save_and_restore outer(state().delivering, event.get());
   QCoreApplication::sendEvent(frame->input.receiver, event.get());
 }
 
