@@ -1,20 +1,15 @@
 #include "user/qt/client_pixels.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include "gdi/pixel_rect.h"
 
 namespace user::detail {
 namespace {
 
 std::uint32_t* pixel_at(QImage& image, int x, int y) {
   return reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + x;
-}
-
-void fill_rect(QImage& image, const QRect& r, QRgb color) {
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    std::fill_n(pixel_at(image, r.left(), y), r.width(), color);
-  }
 }
 
 void copy_rect(QImage& to, const QImage& from, const QRect& r) {
@@ -64,7 +59,9 @@ void client_pixels::resize(QSize size, qreal ratio, const QRegion& ignored, QCol
   }
   const QRegion new_in_view = QRegion(QRect(QPoint(0, 0), size)) - QRect(QPoint(0, 0), size_);
   for (const QRect& r : new_in_view) {
-    fill_rect(image_, r, background.rgb());
+    gdi::fill_rect(pixel_view_of(image_),
+                   {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()},
+                   background.rgb());
   }
   size_ = size;
 }
