@@ -9,8 +9,10 @@
 namespace gdi {
 namespace {
 
-// A cache line of pixels across: each row of a full block is one line written whole.
-constexpr int block_columns = 16;
+// Four cache lines of pixels across: each row of a full block is four neighbouring lines
+// written whole. A block of one line a row leaves the memory's prefetch idle between rows and
+// costs about three times as much on a picture that is not in the cache.
+constexpr int block_columns = 64;
 
 // The context of this thread whose batch holds work, so that GdiFlush finds it.
 thread_local device_context* holding = nullptr;
