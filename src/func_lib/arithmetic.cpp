@@ -90,7 +90,7 @@ class variable_reads {
 
 // A constant's value or a variable's storage's content now.
 [[gnu::always_inline]] inline f80 leaf_value(const func_tree& node, variable_reads& reads) {
-  return node.kind == token_kind::CONST ? node.n : reads.read(node.an);
+  return node.kind == token_kind::CONST ? f80_parser::constant_value(node) : reads.read(node.an);
 }
 
 f80 chain_value(binary_node top);

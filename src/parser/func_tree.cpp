@@ -1,5 +1,7 @@
 #include "parser/func_tree.h"
 
+#include "float_80/bits.h"
+
 namespace func_lib::f80_parser {
 
 key_based_vectors::vector to_vector(const bounded_text& text) {
@@ -10,6 +12,14 @@ key_based_vectors::vector to_vector(const bounded_text& text) {
 std::string to_string(const key_based_vectors::vector& v) {
   const std::span<const key_base> bytes = v.elements();
   return std::string(bytes.begin(), bytes.end());
+}
+
+void set_constant(func_tree& node, number n) {
+  node.n = n;
+  node.n_double = static_cast<double>(n);
+  // The round trip is compared bit for bit: it tells -0.0 from +0.0, and a
+  // NaN whose payload the double cannot keep.
+  node.n_is_double = float_80::to_bits(static_cast<number>(node.n_double)) == float_80::to_bits(n);
 }
 
 void raise_invalid_expression() {
