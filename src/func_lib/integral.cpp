@@ -22,6 +22,20 @@ std::int32_t doubled(std::int32_t intervals) {
   return 2 * intervals;
 }
 
+// The interval of an integral, its points reached as lower + width * t.
+struct interval {
+  f80 lower;
+  f80 width;  // upper - lower
+};
+
+// Sets intvar to the point at t = k / n of the interval. Out of line: x87
+// registers do not survive the integrand's evaluation, so values kept in the
+// caller's registers would be stored and loaded again around every sample,
+// each an 80-bit access that is microcoded; here they are loaded once each.
+[[gnu::noinline]] void place_int_var(const interval& range, std::int32_t k, std::int32_t n) {
+  int_var = range.width * (static_cast<f80>(k) / static_cast<f80>(n)) + range.lower;
+}
+
 }  // namespace
 
 // The limits are evaluated before anything else, with intvar unchanged, so an
@@ -36,15 +50,16 @@ f80 integral(const arguments& a) {
   const std::int32_t max_points = float_80::to_int32(argument(a, 4));
   const f80_parser::afunc_tree integrand = a.get_element(a.first_index());
 
-  // The integrand at lower + (upper - lower) * t for t in [0, 1].
-  const auto sample = [&](f80 t) {
-    int_var = (upper - lower) * t + lower;
+  const interval range{lower, upper - lower};
+  // The integrand at lower + (upper - lower) * k / n.
+  const auto sample = [&](std::int32_t k, std::int32_t n) {
+    place_int_var(range, k, n);
     return f80_parser::get_value(integrand);
   };
 
   std::int32_t intervals = 1;
-  const f80 at_lower = sample(0.0L);
-  f80 s = (at_lower + sample(1.0L)) * 0.5L;
+  const f80 at_lower = sample(0, 1);
+  f80 s = (at_lower + sample(1, 1)) * 0.5L;
   // Each pass adds the midpoints of the current intervals, so no point is sampled twice.
   for (;;) {
     const std::int32_t n = doubled(intervals);
@@ -53,7 +68,7 @@ f80 integral(const arguments& a) {
     }
     f80 midpoints = 0.0L;
     for (std::int32_t j = 1; j <= intervals; ++j) {
-      midpoints = sample(static_cast<f80>(2 * j - 1) / static_cast<f80>(n)) + midpoints;
+      midpoints = sample(2 * j - 1, n) + midpoints;
     }
     s = s + midpoints;
     if (std::isnan(s)) {
