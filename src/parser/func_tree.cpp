@@ -17,9 +17,7 @@ std::string to_string(const key_based_vectors::vector& v) {
 void set_constant(func_tree& node, number n) {
   node.n = n;
   node.n_double = static_cast<double>(n);
-  // The round trip is compared bit for bit: it tells -0.0 from +0.0, and a
-  // NaN whose payload the double cannot keep.
-  node.n_is_double = float_80::to_bits(static_cast<number>(node.n_double)) == float_80::to_bits(n);
+  node.n_is_double = float_80::is_exact_double(n);
 }
 
 void raise_invalid_expression() {

@@ -55,7 +55,8 @@ struct func_tree {
   token_kind kind = token_kind::MIN;
   // True when n_double holds n exactly, bit for bit (see set_constant). A
   // 64-bit load of it is one plain operation; the 80-bit load of n is
-  // microcoded on x87 and keeps other work from starting for several cycles.
+  // microcoded on x87 and keeps other work from starting for several cycles
+  // (see float_80::is_exact_double).
   bool n_is_double = false;
   double n_double = 0.0;
   number n = 0.0L;
