@@ -83,6 +83,13 @@ constexpr f80 f80_from_fields(std::uint16_t sign_exponent, std::uint64_t signifi
 
 }  // namespace detail
 
+// Whether the double nearest to value gives value back bit for bit (the sign
+// of a zero and a NaN's payload included), so that a 64-bit load of it, one
+// plain operation, can stand for the 80-bit load, which is microcoded on x87.
+inline bool is_exact_double(f80 value) {
+  return to_bits(static_cast<f80>(static_cast<double>(value))) == to_bits(value);
+}
+
 // The f80 with these fields. At run time every pattern is reproduced exactly; in a constant
 // expression the zeros, denormals, normal numbers and infinities are.
 constexpr f80 from_bits(std::uint16_t sign_exponent, std::uint64_t significand) {

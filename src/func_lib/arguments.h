@@ -51,7 +51,7 @@ template <class Op>
   const f80_parser::func_tree& last = *ops[0];
   const f80 a2 = f80_parser::get_value(ops[1]);
   if (last.kind == f80_parser::token_kind::CONST) {
-    return op(last.n, a2);
+    return op(f80_parser::constant_value(last), a2);
   }
   if (last.kind == f80_parser::token_kind::VARIABLE) {
     return op(*last.an, a2);

@@ -35,8 +35,19 @@ using operation = chain_operation;
 // own check of its operands would.
 struct binary_node {
   operation op;
-  const afunc_tree* ops;  // the two operands, in the node's operand storage
+  // The node's operand storage: the walk keeps its address, from which the
+  // operands lie at a constant offset (see open_vectors::vector::storage).
+  const open_vectors::storage_bounds* storage;
+
+  const afunc_tree* ops() const { return arguments::cells_of(*storage); }
 };
+
+// Whether the operands `childs` of a node are two, the right one present;
+// fills b.storage when they are.
+[[gnu::always_inline]] inline bool has_two_operands(const arguments& childs, binary_node& b) {
+  b.storage = childs.storage();
+  return b.storage != nullptr && childs.get_length() == 2 && !b.ops()[1].is_null();
+}
 
 // Whether `node` is a link, its operation read from the code its entry was
 // registered with; fills `b` when it is.
@@ -45,20 +56,23 @@ struct binary_node {
   if (b.op == operation::none) {
     return false;
   }
-  const operand_list ops = node.childs.elements();
-  b.ops = ops.data();
-  return ops.size() == 2 && !ops[1].is_null();
+  return has_two_operands(node.childs, b);
 }
 
 // The left operand of a link.
 [[gnu::always_inline]] inline const func_tree& left_of(const binary_node& b) {
-  return b.ops[0].dereference_or(f80_parser::raise_invalid_expression);
+  return b.ops()[0].dereference_or(f80_parser::raise_invalid_expression);
 }
 
-// The node's operands, which must both be present.
-binary_node binary_of(operation op, operand_list ops) {
-  raise_ie_unless(!ops[0].is_null() && !ops[1].is_null());
-  return {op, ops.data()};
+// Whether the operation's operands `a` are two; both must then be present.
+[[gnu::always_inline]] inline bool as_binary(operation op, const arguments& a, binary_node& b) {
+  b.op = op;
+  if (!has_two_operands(a, b)) {
+    raise_ie_unless(b.storage == nullptr || a.get_length() != 2);  // the right one is null
+    return false;
+  }
+  raise_ie_unless(!b.ops()[0].is_null());
+  return true;
 }
 
 bool is_leaf(const func_tree& node) {
@@ -90,7 +104,7 @@ class variable_reads {
 
 // A constant's value or a variable's storage's content now.
 [[gnu::always_inline]] inline f80 leaf_value(const func_tree& node, variable_reads& reads) {
-  return node.kind == token_kind::CONST ? node.n : reads.read(node.an);
+  return node.kind == token_kind::CONST ? f80_parser::constant_value(node) : reads.read(node.an);
 }
 
 f80 chain_value(binary_node top);
@@ -129,7 +143,7 @@ struct pending_link {
   if (!is_leaf(left)) {
     return false;
   }
-  const func_tree& right = *b.ops[1];
+  const func_tree& right = *b.ops()[1];
   if (!is_leaf(right)) {
     return false;
   }
@@ -162,7 +176,7 @@ f80 deep_chain_value(binary_node link);
 template <class Wait>
 [[gnu::always_inline]] inline f80 lowest_value(binary_node link, Wait wait, variable_reads& reads) {
   for (;;) {
-    const bool room = wait(pending_link{link.op, &link.ops[1]});
+    const bool room = wait(pending_link{link.op, &link.ops()[1]});
     const func_tree& left = left_of(link);
     if (!as_binary(left, link)) {
       return is_leaf(left) ? leaf_value(left, reads) : f80_parser::value_of(left);
@@ -217,40 +231,41 @@ f80 chain_value(binary_node top) {
 }  // namespace
 
 f80 add(const arguments& a) {
-  const operand_list ops = operands(a);
-  if (ops.size() == 2) {  // every "+" node
-    return chain_value(binary_of(operation::sum, ops));
+  binary_node b;
+  if (as_binary(operation::sum, a, b)) {  // every "+" node
+    return chain_value(b);
   }
   f80 r = 0.0L;
-  for (const f80_parser::afunc_tree& t : ops) {
+  for (const f80_parser::afunc_tree& t : operands(a)) {
     r = f80_parser::get_value(t) + r;
   }
   return r;
 }
 
 f80 mul(const arguments& a) {
-  const operand_list ops = operands(a);
-  if (ops.size() == 2) {  // every "*" node
-    return chain_value(binary_of(operation::product, ops));
+  binary_node b;
+  if (as_binary(operation::product, a, b)) {  // every "*" node
+    return chain_value(b);
   }
   f80 r = 1.0L;
-  for (const f80_parser::afunc_tree& t : ops) {
+  for (const f80_parser::afunc_tree& t : operands(a)) {
     r = f80_parser::get_value(t) * r;
   }
   return r;
 }
 
 f80 sub(const arguments& a) {
-  const operand_list ops = operands(a);
-  raise_ie_unless(ops.size() == 1 || ops.size() == 2);
-  if (ops.size() == 1) {
-    return -f80_parser::get_value(ops[0]);
+  binary_node b;
+  if (as_binary(operation::difference, a, b)) {
+    return chain_value(b);
   }
-  return chain_value(binary_of(operation::difference, ops));
+  return -f80_parser::get_value(operands(a, 1)[0]);
 }
 
 f80 div(const arguments& a) {
-  return chain_value(binary_of(operation::quotient, operands(a, 2)));
+  binary_node b;
+  raise_ie_unless(as_binary(operation::quotient, a, b));
+  return chain_value(b);
 }
 
 f80 pow(const arguments& a) {

@@ -94,7 +94,7 @@ void lib_add_logic(dictionary& d) {
 void lib_add_const(dictionary& d) {
   const auto add_const = [&d](std::string_view name, std::string_view description, f80 n) {
     func_tree entry = new_entry(name, description, token_kind::CONST);
-    entry.n = n;
+    set_constant(entry, n);
     store(d, name, entry);
   };
 

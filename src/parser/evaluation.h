@@ -31,7 +31,7 @@ inline bool is_chain_link(const func_tree& node) {
     case token_kind::OPERATOR:
       return node.tree_func(node.childs);
     case token_kind::CONST:
-      return node.n;
+      return constant_value(node);
     case token_kind::VARIABLE:
       return *node.an;
     default:

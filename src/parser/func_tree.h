@@ -53,6 +53,12 @@ struct func_tree {
   key_based_vectors::vector name;
   key_based_vectors::vector description;
   token_kind kind = token_kind::MIN;
+  // True when n_double holds n exactly, bit for bit (see set_constant). A
+  // 64-bit load of it is one plain operation; the 80-bit load of n is
+  // microcoded on x87 and keeps other work from starting for several cycles
+  // (see float_80::is_exact_double).
+  bool n_is_double = false;
+  double n_double = 0.0;
   number n = 0.0L;
   anumber an = nullptr;
   tree_function tree_func = nullptr;
@@ -66,6 +72,14 @@ struct func_tree {
   bool can_be_func = false;
   bool right_associated = false;
 };
+
+// Gives the node the value n, with its double form when that is exact.
+void set_constant(func_tree& node, number n);
+
+// The value n of a constant, read as a double where that is exact.
+[[gnu::always_inline]] inline number constant_value(const func_tree& node) {
+  return node.n_is_double ? static_cast<number>(node.n_double) : node.n;
+}
 
 // The context in which a part of an expression is parsed.
 struct kp_pair {

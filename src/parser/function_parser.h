@@ -81,7 +81,7 @@ class function_parser {
     literal.name = to_vector(expression_.slice(begin, end - 1));
     literal.description = literal.name;
     literal.kind = token_kind::CONST;
-    literal.n = v;
+    set_constant(literal, v);
     last_token_ = std::move(literal);
   }
 

@@ -88,12 +88,20 @@ class vector {
   // The elements first .. last through one checked dereference of the storage;
   // valid until the vector is next changed.
   std::span<const Element> elements() const {
-    const storage_bounds* s = storage_.dereference_if_present();
+    const storage_bounds* s = storage();
     if (s == nullptr) {
       return {};
     }
-    return {cells(*s), static_cast<std::size_t>(get_length())};  // lo is first_
+    return {cells_of(*s), static_cast<std::size_t>(get_length())};  // lo is first_
   }
+
+  // The storage through one checked dereference, nullptr when there is none;
+  // the elements first .. last begin at cells_of(*s). A walk down many
+  // vectors that keeps the storage's address rather than the first element's
+  // reaches each element at a constant offset from it, with no addition
+  // between one load and the next.
+  const storage_bounds* storage() const { return storage_.dereference_if_present(); }
+  static const Element* cells_of(const storage_bounds& s) { return cells(s); }
 
   Element get_element(std::int32_t index) const {
     const storage_bounds& s = checked_storage(index);
