@@ -18,6 +18,8 @@ class QPainter;
 
 namespace user::detail {
 
+struct straight_target;
+
 class form_widget final : public QWidget, public gdi::window_client_area {
  public:
   form_widget(HWND handle, QColor background);
@@ -54,8 +56,10 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   void expose();
   QRegion uncovered_area() const;
   QRect lent_rect() const;
-  bool paint_lent(QPainter& painter, const QRegion& part);
+  void paint_lent(const straight_target& target, const QRegion& part);
+  void keep_lent(const QRegion& part);
   void keep_lent();
+  gdi::lent_pixels own_pixels();
 
   HWND handle_;
   QColor background_;
