@@ -33,11 +33,22 @@ LRESULT copy_text(const QString& text, WPARAM buffer_size, LPARAM buffer) {
   return count;
 }
 
+// A form's size message lets it paint again what it held back since the resize.
+void before_procedure(HWND window, UINT message) {
+  if (message != WM_SIZE) {
+    return;
+  }
+  if (auto* form = dynamic_cast<form_widget*>(widget_of(window))) {
+    form->size_reported();
+  }
+}
+
 LRESULT send_message(HWND window, UINT message, WPARAM wp, LPARAM lp) {
   const window_record* record = find_window(window);
   if (!record) {
     return 0;
   }
+  before_procedure(window, message);
   return record->procedure(window, message, wp, lp);
 }
 
@@ -70,6 +81,7 @@ LRESULT DispatchMessageA(const MSG* msg) {
     }
     return 0;
   }
+  before_procedure(msg->hwnd, msg->message);
   return dispatch_taken(*msg, record->procedure);
 }
 

@@ -260,6 +260,25 @@ TEST_F(window, a_picture_shown_over_part_of_another_leaves_the_rest_of_it) {
   EXPECT_EQ(on_screen(w.form, 300 + 19, 40), pixel(state().buf, 19, 40));
 }
 
+// The toolkit paints nothing of a resized window until the program has laid it out; a repaint
+// it still had to make when the resize came, and a resize that moves no control, leave it
+// painting all the same.
+TEST_F(window, a_resize_that_moves_no_control_is_painted) {
+  w.form->update();
+  w.form->resize(700, 300);
+  pump();
+  pump();
+  const tbitmap& b = state().buf;
+  ASSERT_EQ(b.sizex, 400);
+  const QImage shown = w.form->screen()->grabWindow(w.form->winId()).toImage();
+  ASSERT_EQ(shown.width(), 700);
+  int differing = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x)
+      differing += (shown.pixel(300 + x, y) & 0xFFFFFF) != pixel(b, x, y);
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(window, legend_lines_and_curves_take_their_expression_colours) {
   run_command("sin(x) cos(x)");
   const tbitmap& b = state().buf;

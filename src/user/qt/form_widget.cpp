@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -331,9 +332,30 @@ void form_widget::take_client_size() {
     return;
   }
   const WPARAM kind = isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+  hold_until_size_reported();
   PostMessageA(handle_, WM_SIZE, kind,
                MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
   expose();
+}
+
+// Right after a resize the toolkit would repaint the whole window as it was: the old picture,
+// the controls where they were. The program lays it out as soon as it takes the size message,
+// and all of it is painted again then, so nothing is painted before.
+void form_widget::hold_until_size_reported() {
+  if (!held_ && isVisible()) {
+    held_ = true;
+    setUpdatesEnabled(false);
+  }
+}
+
+// Re-enabling asks for a repaint of the window and its controls, but a request the toolkit
+// took while updates were off leaves it believing one is still on its way: one more is sent.
+void form_widget::size_reported() {
+  if (held_) {
+    held_ = false;
+    setUpdatesEnabled(true);
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+  }
 }
 
 void form_widget::expose() {

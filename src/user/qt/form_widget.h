@@ -39,6 +39,8 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   void place(const RECT& rect);
   // Empty while minimised.
   QSize client_size() const;
+  // The size message that a resize posted has reached the form's procedure.
+  void size_reported();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -54,6 +56,7 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   bool offer_external_resize();
   void take_client_size();
   void expose();
+  void hold_until_size_reported();
   QRegion uncovered_area() const;
   QRect lent_rect() const;
   void paint_lent(const straight_target& target, const QRegion& part);
@@ -72,6 +75,7 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   QSize requested_size_;       // the size the program asked for last
   RECT last_rect_{};           // where the window was before the resize at hand
   bool minimized_ = false;
+  bool held_ = false;  // the toolkit repaints nothing until the size has been reported
 };
 
 }  // namespace user::detail
