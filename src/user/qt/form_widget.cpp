@@ -340,22 +340,36 @@ void form_widget::take_client_size() {
 
 // Right after a resize the toolkit would repaint the whole window as it was: the old picture,
 // the controls where they were. The program lays it out as soon as it takes the size message,
-// and all of it is painted again then, so nothing is painted before.
+// and paints its picture at the paint message that follows; the window is painted once then.
 void form_widget::hold_until_size_reported() {
-  if (!held_ && isVisible()) {
-    held_ = true;
+  if (hold_ != hold::until_size_reported && isVisible()) {
+    hold_ = hold::until_size_reported;
     setUpdatesEnabled(false);
   }
 }
 
-// Re-enabling asks for a repaint of the window and its controls, but a request the toolkit
-// took while updates were off leaves it believing one is still on its way: one more is sent.
+// From here the toolkit notes what the layout changes, as the updates are on again, but its
+// requests to paint them wait for the program's paint.
 void form_widget::size_reported() {
-  if (held_) {
-    held_ = false;
+  if (hold_ == hold::until_size_reported) {
+    hold_ = hold::until_painted;
     setUpdatesEnabled(true);
+  }
+}
+
+// The requests held back leave the toolkit believing one is on its way: one is sent.
+void form_widget::program_painted() {
+  if (hold_ == hold::until_painted) {
+    hold_ = hold::none;
     QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
   }
+}
+
+bool form_widget::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest && hold_ == hold::until_painted) {
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void form_widget::expose() {

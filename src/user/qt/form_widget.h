@@ -41,8 +41,11 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   QSize client_size() const;
   // The size message that a resize posted has reached the form's procedure.
   void size_reported();
+  // The form's procedure has returned from a paint message, whatever it did.
+  void program_painted();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -75,7 +78,10 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   QSize requested_size_;       // the size the program asked for last
   RECT last_rect_{};           // where the window was before the resize at hand
   bool minimized_ = false;
-  bool held_ = false;  // the toolkit repaints nothing until the size has been reported
+  // After a resize the toolkit paints nothing until the program has laid the window out, and
+  // then nothing until the program has painted it.
+  enum class hold { none, until_size_reported, until_painted };
+  hold hold_ = hold::none;
 };
 
 }  // namespace user::detail
