@@ -349,11 +349,13 @@ void form_widget::hold_until_size_reported() {
 }
 
 // From here the toolkit notes what the layout changes, as the updates are on again, but its
-// requests to paint them wait for the program's paint.
+// requests to paint them wait for the program's paint; one is pending, even if the paint the
+// resize asked for was taken early.
 void form_widget::size_reported() {
   if (hold_ == hold::until_size_reported) {
     hold_ = hold::until_painted;
     setUpdatesEnabled(true);
+    post_paint(handle_);
   }
 }
 

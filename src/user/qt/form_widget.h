@@ -2,7 +2,8 @@
 // The widget of a form: a top-level window whose client area shows the
 // pixels the program draws through the drawing surface. It turns what the
 // window system does to it into messages: a resize from outside is offered as
-// WM_SIZING first, then reported as WM_SIZE and repainted; minimising reports
+// WM_SIZING first, then reported as WM_SIZE and repainted once the program has
+// handled that and the paint message after it; minimising reports
 // an empty client area; a close request is queued as WM_CLOSE; hiding,
 // minimising, unmapping or deactivating it takes the mouse capture away.
 
