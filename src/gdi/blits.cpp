@@ -33,6 +33,12 @@ void lend_block(device_context& dc, device_context& source, std::int64_t x, std:
   dc.area->show_lent({source.bitmap, source.view, readable, at});
 }
 
+// A copy of the whole picture onto itself, as a pan's preview moves it.
+bool moves_whole_picture(const device_context& dc, const device_context& source, int x, int y,
+                         int width, int height) {
+  return &dc == &source && x == 0 && y == 0 && width == dc.view.width && height == dc.view.height;
+}
+
 }  // namespace
 
 BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int source_x, int source_y,
@@ -49,6 +55,10 @@ BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int source_
   }
   settle(dc);
   dc->before_change();
+  if (moves_whole_picture(*dc, *source, x, y, width, height) &&
+      dc->held.hold_shift(*dc, source_x, source_y)) {
+    return TRUE;
+  }
   copy_block(dc->view, x, y, source->view, from);
   return TRUE;
 }

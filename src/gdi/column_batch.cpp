@@ -1,6 +1,8 @@
 #include "gdi/column_batch.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "gdi/device_context.h"
 #include "gdi/gdi.h"
@@ -9,8 +11,10 @@
 namespace gdi {
 namespace {
 
-// A cache line of pixels across: each row of a full block is one line written whole.
-constexpr int block_columns = 16;
+// Four cache lines of pixels across: each row of a full block is four neighbouring lines
+// written whole. A block of one line a row leaves the memory's prefetch idle between rows and
+// costs about three times as much on a picture that is not in the cache.
+constexpr int block_columns = 64;
 
 // The context of this thread whose batch holds work, so that GdiFlush finds it.
 thread_local device_context* holding = nullptr;
@@ -20,6 +24,28 @@ thread_local device_context* holding = nullptr;
 bool column_batch::continues(int column, int top, int bottom, std::uint32_t pixel) const {
   return count_ > 0 && column == first_ + count_ && top == top_ && bottom == bottom_ &&
          pixel == pixel_;
+}
+
+// While a copy is held, only the column right of the cleared ones, cleared whole, keeps it
+// held.
+bool column_batch::clears_next_column(const device_context& dc, int column, int top,
+                                      int bottom) const {
+  return shift_ && count_ == 0 && column == shift_->cleared && top == 0 && bottom == dc.view.height;
+}
+
+void column_batch::take_holding(device_context& dc) {
+  if (holding && holding != &dc) {
+    holding->held.settle(*holding);
+  }
+  holding = &dc;
+}
+
+void column_batch::start(device_context& dc, int column, int top, int bottom, std::uint32_t pixel) {
+  take_holding(dc);
+  first_ = column;
+  top_ = top;
+  bottom_ = bottom;
+  pixel_ = pixel;
 }
 
 bool column_batch::hold_line(device_context& dc, POINT from, POINT to, int width,
@@ -34,47 +60,97 @@ bool column_batch::hold_line(device_context& dc, POINT from, POINT to, int width
     return thin_column_down;  // a column line outside the rows draws nothing
   }
   if (!continues(from.x, top, bottom, pixel)) {
-    settle(dc);
-    if (holding && holding != &dc) {
-      holding->held.settle(*holding);
+    if (!clears_next_column(dc, from.x, top, bottom)) {
+      settle(dc);
     }
-    first_ = from.x;
-    top_ = top;
-    bottom_ = bottom;
-    pixel_ = pixel;
-    holding = &dc;
+    start(dc, from.x, top, bottom, pixel);
   }
   if (++count_ == block_columns) {
-    settle(dc);
+    settle_columns(dc);
   }
   return true;
 }
 
-bool column_batch::hold_pixel(int x, int y, std::uint32_t pixel) {
-  if (count_ == 0 || x < first_ || x >= first_ + count_) {
+bool column_batch::hold_pixel(device_context& dc, int x, int y, std::uint32_t pixel) {
+  if (count_ > 0 && x >= first_ && x < first_ + count_) {
+    pixels_.push_back({x, y, pixel});
+    return true;
+  }
+  if (shift_ && x >= shift_->cleared) {
+    settle(dc);  // the pixel lands on the moved picture
+  }
+  return false;
+}
+
+bool column_batch::hold_shift(device_context& dc, int dx, int dy) {
+  settle(dc);
+  const pixel_view& view = dc.view;
+  // Moved right, the picture shows old columns that a curve clearing from the left destroys
+  // before they are shown; keeping them aside reads the picture across its rows, which costs
+  // more than the copy.
+  if (dc.kind != context_kind::memory || dx < 0 || dx >= view.width ||
+      std::abs(dy) >= view.height || (dx == 0 && dy == 0)) {
     return false;
   }
-  pixels_.push_back({x, y, pixel});
+  take_holding(dc);
+  shift_ = held_shift{dx, dy, 0};
   return true;
 }
 
 void column_batch::settle(device_context& dc) {
-  if (count_ == 0) {
-    return;
-  }
-  fill_rect(dc.view, {first_, top_, std::int64_t{first_} + count_, bottom_}, pixel_);
-  for (const held_pixel& p : pixels_) {
-    dc.view.row(p.y)[p.x] = p.pixel;
+  settle_columns(dc);
+  if (shift_) {
+    make_shift(dc);
   }
   drop();
 }
 
+void column_batch::settle_columns(device_context& dc) {
+  if (count_ == 0) {
+    return;
+  }
+  const int last = first_ + count_;
+  fill_rect(dc.view, {first_, top_, last, bottom_}, pixel_);
+  for (const held_pixel& p : pixels_) {
+    dc.view.row(p.y)[p.x] = p.pixel;
+  }
+  count_ = 0;
+  pixels_.clear();
+  if (shift_) {
+    shift_->cleared = last;
+    if (last == dc.view.width) {
+      shift_.reset();  // the moved picture is covered everywhere
+    }
+  }
+  if (!shift_) {
+    drop();
+  }
+}
+
+// The copy, for the columns not cleared since, from the old pixels still in place right of
+// them. Rows are taken in the order that reads every old row before it is written.
+void column_batch::make_shift(device_context& dc) {
+  const pixel_view& view = dc.view;
+  const held_shift& s = *shift_;
+  const int first = s.cleared;
+  const int last = view.width - s.dx;  // columns whose old pixel lies in the picture
+  for (int i = 0; i < view.height && first < last; ++i) {
+    const int y = s.dy < 0 ? view.height - 1 - i : i;
+    const int old_y = y + s.dy;
+    if (old_y >= 0 && old_y < view.height) {
+      std::memmove(view.row(y) + first, view.row(old_y) + first + s.dx,
+                   static_cast<std::size_t>(last - first) * sizeof(std::uint32_t));
+    }
+  }
+}
+
 void column_batch::drop() {
-  if (count_ > 0 && holding != nullptr && &holding->held == this) {
+  if (holding != nullptr && &holding->held == this) {
     holding = nullptr;
   }
   count_ = 0;
   pixels_.clear();
+  shift_.reset();
 }
 
 void settle(device_context* dc) {

@@ -21,7 +21,8 @@ class device_context {
  public:
   // A context holding the stock bitmap, pen and font, black text on white.
   explicit device_context(context_kind kind);
-  ~device_context() { held.drop(); }
+  // What the context still holds goes into its bitmap, which outlives it.
+  ~device_context() { held.settle(*this); }
   device_context(const device_context&) = delete;
   device_context& operator=(const device_context&) = delete;
 

@@ -35,7 +35,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
     return CLR_INVALID;
   }
   dc->before_change();
-  if (!dc->held.hold_pixel(x, y, to_pixel(color))) {
+  if (!dc->held.hold_pixel(*dc, x, y, to_pixel(color))) {
     dc->view.row(y)[x] = to_pixel(color);
   }
   return color;

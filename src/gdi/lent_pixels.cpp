@@ -1,9 +1,18 @@
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "gdi/window_client_area.h"
 
 namespace gdi {
 namespace {
+
+// A part this large evicts the cache it passes through and is read next by another program
+// (the display server) or much later: it is stored around the cache, which also spares reading
+// every target line before it is written.
+constexpr std::size_t streamed_bytes = std::size_t{1} << 20;
 
 // Eight words at a time, which the compiler makes vector instructions of.
 void copy_setting(std::uint32_t* __restrict out, const std::uint32_t* __restrict in,
@@ -17,6 +26,21 @@ void copy_setting(std::uint32_t* __restrict out, const std::uint32_t* __restrict
   for (; i < count; ++i) {
     out[i] = in[i] | set_bits;
   }
+}
+
+// As copy_setting, four words a store that bypasses the cache once out is aligned for it.
+void stream_setting(std::uint32_t* __restrict out, const std::uint32_t* __restrict in,
+                    std::size_t count, std::uint32_t set_bits) {
+  const std::size_t head =
+      std::min(count, (16 - reinterpret_cast<std::uintptr_t>(out) % 16) % 16 / 4);
+  copy_setting(out, in, head, set_bits);
+  const __m128i bits = _mm_set1_epi32(static_cast<int>(set_bits));
+  std::size_t i = head;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    _mm_stream_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(words, bits));
+  }
+  copy_setting(out + i, in + i, count - i, set_bits);
 }
 
 }  // namespace
@@ -38,14 +62,21 @@ void lent_pixels::copy_into(const pixel_view& target, POINT origin, const pixel_
   const std::int64_t dx = origin.x + from.left - at.x;
   const std::int64_t dy = origin.y + from.top - at.y;
   const auto width = static_cast<std::size_t>(to.right - to.left);
+  const auto height = static_cast<std::size_t>(to.bottom - to.top);
+  const bool streamed = width * height * sizeof(std::uint32_t) >= streamed_bytes;
   for (std::int64_t y = to.top; y < to.bottom; ++y) {
     std::uint32_t* out = target.row(static_cast<int>(y)) + to.left;
     const std::uint32_t* in = pixels.row(static_cast<int>(y + dy)) + (to.left + dx);
-    if (set_bits == 0) {
+    if (streamed) {
+      stream_setting(out, in, width, set_bits);
+    } else if (set_bits == 0) {
       std::memcpy(out, in, width * sizeof(std::uint32_t));
     } else {
       copy_setting(out, in, width, set_bits);
     }
+  }
+  if (streamed) {
+    _mm_sfence();  // the streamed stores reach memory before whoever is told of them reads it
   }
 }
 

@@ -1,8 +1,23 @@
 #include "gdi/pixel_rect.h"
 
-#include <algorithm>
-
 namespace gdi {
+namespace {
+
+// Eight words at a time, which the compiler makes vector stores of; std::fill_n stays a loop
+// of single words.
+void fill_row(std::uint32_t* row, std::size_t count, std::uint32_t pixel) {
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    for (std::size_t k = 0; k < 8; ++k) {
+      row[i + k] = pixel;
+    }
+  }
+  for (; i < count; ++i) {
+    row[i] = pixel;
+  }
+}
+
+}  // namespace
 
 void fill_rect(const pixel_view& view, const pixel_rect& area, std::uint32_t pixel) {
   const pixel_rect visible = intersection(area, bounds(view));
@@ -19,7 +34,7 @@ void fill_rect(const pixel_view& view, const pixel_rect& area, std::uint32_t pix
     return;
   }
   for (auto y = rows; y > 0; --y, row += view.row_step) {
-    std::fill_n(row, width, pixel);
+    fill_row(row, width, pixel);
   }
 }
 

@@ -4,13 +4,20 @@
 #include <cstdint>
 
 #include "gdi/gdi.h"
-#include "plotwork/drawing_resources.h"
 #include "winapi_drawing/text_out_and_fonts.h"
 
 namespace plotwork {
 
+const tdrawing_resources& tbitmap_canvas::resources() const {
+  if (!resources_ || !(resources_ratio_ == ratio_)) {
+    resources_ = &drawing_resources(ratio_);
+    resources_ratio_ = ratio_;
+  }
+  return *resources_;
+}
+
 void tbitmap_canvas::clear_column(gdi::LONG column, gdi::LONG height) {
-  gdi::SelectObject(dc_, drawing_resources(ratio_).bk_pen);
+  gdi::SelectObject(dc_, resources().bk_pen);
   gdi::MoveToEx(dc_, column, 0, nullptr);
   gdi::LineTo(dc_, column, height);
 }
@@ -29,8 +36,8 @@ void tbitmap_canvas::dot(tpoint, gdi::POINT corner, gdi::COLORREF color) {
 
 // A pen of width w covers (w - 1) / 2 pixels before the line's own and w / 2 after it.
 void tbitmap_canvas::line(tline_kind kind, bool vertical, tdevice_band band, gdi::LONG length) {
-  const tdrawing_resources& resources = drawing_resources(ratio_);
-  gdi::SelectObject(dc_, kind == tline_kind::axis ? resources.axis_pen : resources.grid_pen);
+  const tdrawing_resources& pens = resources();
+  gdi::SelectObject(dc_, kind == tline_kind::axis ? pens.axis_pen : pens.grid_pen);
   const gdi::LONG at = band.first + (band.width - 1) / 2;
   if (vertical) {
     gdi::MoveToEx(dc_, at, 0, nullptr);
@@ -42,7 +49,7 @@ void tbitmap_canvas::line(tline_kind kind, bool vertical, tdevice_band band, gdi
 }
 
 void tbitmap_canvas::text(gdi::POINT corner, std::string_view text, gdi::COLORREF color) {
-  gdi::SelectObject(dc_, drawing_resources(ratio_).grid_font);
+  gdi::SelectObject(dc_, resources().grid_font);
   gdi::SetBkColor(dc_, bk_color);
   gdi::SetTextColor(dc_, color);
   winapi::strings::text_out(dc_, corner.x, corner.y, text);

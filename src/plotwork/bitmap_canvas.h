@@ -4,6 +4,7 @@
 
 #include "gdi/types.h"
 #include "plotwork/canvas.h"
+#include "plotwork/drawing_resources.h"
 
 namespace plotwork {
 
@@ -22,8 +23,14 @@ class tbitmap_canvas final : public tcanvas {
   void text(gdi::POINT corner, std::string_view text, gdi::COLORREF color) override;
 
  private:
+  const tdrawing_resources& resources() const;
+
   const gdi::HDC& dc_;
   const tpixel_ratio& ratio_;
+  // The resources at resources_ratio_, looked up again only when the ratio changed: a curve
+  // asks for them at every column it clears.
+  mutable const tdrawing_resources* resources_ = nullptr;
+  mutable tpixel_ratio resources_ratio_;
 };
 
 }  // namespace plotwork

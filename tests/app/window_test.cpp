@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -306,6 +307,18 @@ TEST_F(window, help_fills_the_table_box_and_leaves_the_picture) {
   run_command("help");
   EXPECT_EQ(table_text(), app::help_text(state().d));
   EXPECT_EQ(pixels_of(state().buf), before);
+}
+
+TEST_F(window, a_new_table_shows_its_top_line_with_the_caret_at_the_start) {
+  run_command("help");
+  w.table->selectAll();
+  w.table->verticalScrollBar()->setValue(w.table->verticalScrollBar()->maximum());
+  ASSERT_GT(w.table->verticalScrollBar()->value(), 0) << "the help text fills more than the box";
+  run_command("sin(x)");
+  EXPECT_EQ(w.table->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(w.table->textCursor().position(), 0);
+  EXPECT_FALSE(w.table->textCursor().hasSelection());
+  EXPECT_EQ(table_text().rfind("sin(x)\r\n", 0), 0u);
 }
 
 TEST_F(window, unparsed_rest_is_quoted_in_the_error_box_and_selected) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "canvas.h"
@@ -38,8 +40,8 @@ struct model {
   // their old word.
   void shift(int dx, int dy) {
     const model old = *this;
-    for (int y = 0; y + dy < height; ++y) {
-      for (int x = 0; x + dx < width; ++x) {
+    for (int y = std::max(0, -dy); y < height && y + dy < height; ++y) {
+      for (int x = std::max(0, -dx); x < width && x + dx < width; ++x) {
         at(x, y) = old.words[(y + dy) * width + x + dx];
       }
     }
@@ -109,6 +111,77 @@ TEST(column_batch, every_look_shows_the_picture_of_the_calls_so_far) {
     EXPECT_EQ(painted(picture), expected.words);
   }
   gdi::DeleteObject(paper_pen);
+}
+
+// A pan's preview (the whole picture copied onto itself, moved either way) and then a curve
+// that clears columns from the left, with random pixels, fresh moves, another context's work
+// and looks at random moments: the copy is made only where and when it is looked at, and
+// every look sees the picture the calls in their order make.
+class held_moves : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(held_moves, every_look_shows_the_picture_of_the_calls_so_far) {
+  std::mt19937 random(GetParam());
+  const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const gdi::HPEN paper_pen = gdi::CreatePen(gdi::PS_SOLID, 1, paper);
+  {
+    canvas picture(width, height);
+    picture.fill_distinct();
+    gdi::SelectObject(picture.dc, paper_pen);
+    model expected;
+    for (int move = 0; move < 12; ++move) {
+      const int dx = below(2 * width + 1) - width;  // now and then all of the picture moves out
+      const int dy = below(11) - 5;
+      gdi::BitBlt(picture.dc, 0, 0, width, height, picture.dc, dx, dy, gdi::SRCCOPY);
+      expected.shift(dx, dy);
+      const int columns = below(width + 1);
+      for (int c = 0; c < columns; ++c) {
+        const bool whole = below(12) > 0;
+        const int top = whole ? 0 : below(height);
+        gdi::MoveToEx(picture.dc, c, top, nullptr);
+        gdi::LineTo(picture.dc, c, height);
+        for (int y = top; y < height; ++y) {
+          expected.at(c, y) = paper_word;
+        }
+        set_pixel(picture.dc, expected, c - below(3), below(height));
+        if (below(20) == 0) {
+          set_pixel(picture.dc, expected, below(width), below(height));  // anywhere, even ahead
+        }
+        if (below(25) == 0) {
+          canvas other(8, 8);
+          gdi::MoveToEx(other.dc, 3, 0, nullptr);
+          gdi::LineTo(other.dc, 3, 8);
+        }
+        if (below(30) == 0) {
+          ASSERT_EQ(painted(picture), expected.words) << "move " << move << ", column " << c;
+        }
+      }
+      if (below(3) == 0) {
+        ASSERT_EQ(pixels_of(picture), expected.words) << "read after move " << move;
+      }
+    }
+    EXPECT_EQ(painted(picture), expected.words);
+  }
+  gdi::DeleteObject(paper_pen);
+}
+
+INSTANTIATE_TEST_SUITE_P(seeds, held_moves, ::testing::Range(1u, 41u));
+
+// A context deleted with a move held: the picture, which outlives it, keeps the move.
+TEST(held_moves, the_picture_keeps_a_held_move_when_its_context_goes) {
+  canvas picture(width, height);
+  picture.fill_distinct();
+  model expected;
+  gdi::BitBlt(picture.dc, 0, 0, width, height, picture.dc, 3, -2, gdi::SRCCOPY);
+  expected.shift(3, -2);
+  gdi::DeleteDC(picture.dc);
+  picture.dc = gdi::CreateCompatibleDC(nullptr);  // for the canvas to delete
+  std::vector<std::uint32_t> words;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      words.push_back(picture.bits[(height - 1 - y) * width + x]);
+    }
+  }
+  EXPECT_EQ(words, expected.words);
 }
 
 }  // namespace
