@@ -11,7 +11,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "gdi/gdi.h"
 #include "user/constants.h"
@@ -20,17 +19,6 @@
 #include "user/user.h"
 
 namespace user::detail {
-
-// The toolkit's own image of the window, when it is one of our pixel format at one device
-// pixel per pixel: pixels are copied straight in, without the toolkit's drawing of an image
-// (which hands a tall area out to its threads in bands, costing more than the copy).
-struct straight_target {
-  QImage* image = nullptr;
-  gdi::pixel_view view;
-  POINT origin{};              // the client pixel at the image's top left
-  std::uint32_t set_bits = 0;  // opaque, as the toolkit makes our pixels when it draws them
-};
-
 namespace {
 
 bool operator==(const RECT& a, const RECT& b) {
@@ -61,37 +49,6 @@ QRect to_qrect(const gdi::pixel_rect& r) {
                static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top));
 }
 
-gdi::pixel_rect to_pixel_rect(const QRect& r) {
-  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
-std::optional<straight_target> straight_target_of(QPainter& painter) {
-  auto* image = dynamic_cast<QImage*>(painter.paintEngine()->paintDevice());
-  const QTransform to_device = painter.deviceTransform();
-  if (!image || !image->isDetached() || to_device.type() > QTransform::TxTranslate) {
-    return std::nullopt;
-  }
-  std::uint32_t set_bits = 0;
-  if (image->format() == QImage::Format_ARGB32_Premultiplied ||
-      image->format() == QImage::Format_ARGB32) {
-    set_bits = 0xFF000000;
-  } else if (image->format() != QImage::Format_RGB32) {
-    return std::nullopt;
-  }
-  return straight_target{
-      .image = image,
-      .view = pixel_view_of(*image),
-      .origin = {-static_cast<LONG>(to_device.dx()), -static_cast<LONG>(to_device.dy())},
-      .set_bits = set_bits};
-}
-
-void copy_straight(const straight_target& target, const gdi::lent_pixels& source,
-                   const QRegion& part) {
-  for (const QRect& r : part) {
-    source.copy_into(target.view, target.origin, to_pixel_rect(r), target.set_bits);
-  }
-}
-
 }  // namespace
 
 form_widget::form_widget(HWND handle, QColor background)
@@ -117,7 +74,7 @@ void form_widget::end_drawing() {
 void form_widget::show_lent(const gdi::lent_pixels& lent) {
   const QRect shown = to_qrect(lent.shown());
   if (lent_ && !shown.contains(lent_rect())) {
-    keep_lent(QRegion(lent_rect()) - shown);  // what the new one leaves uncovered
+    keep_lent();  // what the new one leaves uncovered
   }
   lent_ = lent;
   lent_unshown_ = QRegion(shown);
@@ -149,35 +106,43 @@ QRect form_widget::lent_rect() const {
   return lent_ ? to_qrect(lent_->shown()) : QRect();
 }
 
-void form_widget::paint_lent(const straight_target& target, const QRegion& part) {
+// Straight into the toolkit's own image of the window, when it is one of our
+// pixel format at one device pixel per pixel; false otherwise.
+bool form_widget::paint_lent(QPainter& painter, const QRegion& part) {
+  auto* image = dynamic_cast<QImage*>(painter.paintEngine()->paintDevice());
+  const QTransform to_device = painter.deviceTransform();
+  if (!image || !image->isDetached() || to_device.type() > QTransform::TxTranslate) {
+    return false;
+  }
+  std::uint32_t set_bits = 0;
+  if (image->format() == QImage::Format_ARGB32_Premultiplied ||
+      image->format() == QImage::Format_ARGB32) {
+    set_bits = 0xFF000000;  // opaque, as the toolkit makes our pixels when it draws them
+  } else if (image->format() != QImage::Format_RGB32) {
+    return false;
+  }
   if (lent_changed_) {
     gdi::GdiFlush();  // the drawing as far as it has got
   }
-  copy_straight(target, *lent_, part);
-  if (backingStore() && target.image == backingStore()->paintDevice()) {
+  const gdi::pixel_view target = pixel_view_of(*image);
+  const POINT origin{-static_cast<LONG>(to_device.dx()), -static_cast<LONG>(to_device.dy())};
+  for (const QRect& r : part) {
+    lent_->copy_into(target, origin,
+                     {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, set_bits);
+  }
+  if (backingStore() && image == backingStore()->paintDevice()) {
     lent_unshown_ -= part;  // on the screen now, not only in a grab of it
   }
+  return true;
 }
 
 // The lent pixels become the window's own, and the bitmap is free to change.
-void form_widget::keep_lent(const QRegion& part) {
+void form_widget::keep_lent() {
   if (lent_changed_) {
     gdi::GdiFlush();
   }
-  for (const QRect& r : part) {
-    lent_->copy_into(pixels_.view(), POINT{0, 0}, to_pixel_rect(r));
-  }
+  lent_->copy_into(pixels_.view(), POINT{0, 0}, lent_->shown());
   lent_.reset();
-}
-
-void form_widget::keep_lent() {
-  keep_lent(lent_rect());
-}
-
-// The client area's own pixels as the copies of lent pixels see them.
-gdi::lent_pixels form_widget::own_pixels() {
-  const gdi::pixel_view view = pixels_.view();
-  return gdi::lent_pixels{.pixels = view, .from = {0, 0, view.width, view.height}};
 }
 
 void form_widget::erase() {
@@ -228,24 +193,19 @@ QSize form_widget::client_size() const {
 
 void form_widget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const std::optional<straight_target> target = straight_target_of(painter);
-  QRegion rest = event->region();
-  if (lent_ && target) {
-    const QRegion lent_part = rest & lent_rect();
-    paint_lent(*target, lent_part);
-    rest -= lent_part;
-  } else if (lent_) {
-    keep_lent();
+  if (lent_) {
+    const QRegion lent_part = event->region() & lent_rect();
+    if (paint_lent(painter, lent_part)) {
+      const QRegion rest = event->region() - lent_part;
+      if (rest.isEmpty()) {
+        return;
+      }
+      painter.setClipRegion(rest);
+    } else {
+      keep_lent();
+    }
   }
-  if (rest.isEmpty()) {
-    return;
-  }
-  if (target) {
-    copy_straight(*target, own_pixels(), rest);
-  } else {
-    painter.setClipRegion(rest);
-    painter.drawImage(QPoint(0, 0), pixels_.image());
-  }
+  painter.drawImage(QPoint(0, 0), pixels_.image());
 }
 
 void form_widget::resizeEvent(QResizeEvent*) {

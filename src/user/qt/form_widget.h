@@ -19,8 +19,6 @@ class QPainter;
 
 namespace user::detail {
 
-struct straight_target;
-
 class form_widget final : public QWidget, public gdi::window_client_area {
  public:
   form_widget(HWND handle, QColor background);
@@ -63,10 +61,8 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   void hold_until_size_reported();
   QRegion uncovered_area() const;
   QRect lent_rect() const;
-  void paint_lent(const straight_target& target, const QRegion& part);
-  void keep_lent(const QRegion& part);
+  bool paint_lent(QPainter& painter, const QRegion& part);
   void keep_lent();
-  gdi::lent_pixels own_pixels();
 
   HWND handle_;
   QColor background_;
