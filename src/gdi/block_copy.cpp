@@ -1,5 +1,6 @@
 #include "gdi/block_copy.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -29,19 +30,37 @@ std::int64_t nearest_source(std::int64_t i, std::int64_t target_extent,
   return static_cast<std::int64_t>(numerator / static_cast<std::uint64_t>(2 * target_extent));
 }
 
-// For every target position of [first, last) within `to`'s span, the source
-// position within the source's [0, size), or -1 outside.
-std::vector<std::int64_t> source_positions(std::int64_t first, std::int64_t last,
-                                           std::int64_t to_start, std::int64_t to_extent,
-                                           std::int64_t from_start, std::int64_t from_extent,
-                                           std::int64_t source_size) {
-  std::vector<std::int64_t> positions;
-  positions.reserve(static_cast<std::size_t>(last - first));
+// The target positions of [first, last) within `to`'s span whose source
+// positions lie within the source's [0, size), and those source positions.
+// Source positions grow with target positions, so the ones inside are a run.
+struct source_run {
+  std::int64_t first = 0;  // the first target position of the run
+  std::vector<std::int32_t> positions;
+};
+
+source_run source_positions(std::int64_t first, std::int64_t last, std::int64_t to_start,
+                            std::int64_t to_extent, std::int64_t from_start,
+                            std::int64_t from_extent, std::int64_t source_size) {
+  source_run run{.first = last, .positions = {}};
+  run.positions.reserve(static_cast<std::size_t>(last - first));
   for (std::int64_t t = first; t < last; ++t) {
     const std::int64_t s = from_start + nearest_source(t - to_start, to_extent, from_extent);
-    positions.push_back(s >= 0 && s < source_size ? s : -1);
+    if (s >= source_size) {
+      break;
+    }
+    if (s >= 0) {
+      run.first = std::min(run.first, t);
+      run.positions.push_back(static_cast<std::int32_t>(s));
+    }
   }
-  return positions;
+  return run;
+}
+
+void stretch_row(std::uint32_t* __restrict out, const std::uint32_t* __restrict in,
+                 const std::vector<std::int32_t>& columns) {
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    out[c] = in[columns[c]];
+  }
 }
 
 // A top-down copy of part of a view, so that a stretch within one picture
@@ -96,23 +115,23 @@ void stretch_block(const pixel_view& target, const pixel_rect& to, const pixel_v
     stretch_block(target, to, copy.view, copy.from);
     return;
   }
-  const std::vector<std::int64_t> columns =
+  const source_run columns =
       source_positions(visible.left, visible.right, to.left, to.right - to.left, from.left,
                        from.right - from.left, source.width);
-  const std::vector<std::int64_t> rows =
-      source_positions(visible.top, visible.bottom, to.top, to.bottom - to.top, from.top,
-                       from.bottom - from.top, source.height);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    if (rows[r] < 0) {
-      continue;
+  const source_run rows = source_positions(visible.top, visible.bottom, to.top, to.bottom - to.top,
+                                           from.top, from.bottom - from.top, source.height);
+  const std::size_t row_bytes = columns.positions.size() * sizeof(std::uint32_t);
+  const std::uint32_t* last_row = nullptr;  // the target row made of rows[r - 1]
+  for (std::size_t r = 0; r < rows.positions.size(); ++r) {
+    std::uint32_t* target_row =
+        target.row(static_cast<int>(rows.first + static_cast<std::int64_t>(r))) + columns.first;
+    // An enlarged picture takes a source row several times: the copy already made is reused.
+    if (last_row && rows.positions[r] == rows.positions[r - 1]) {
+      std::memcpy(target_row, last_row, row_bytes);
+    } else {
+      stretch_row(target_row, source.row(rows.positions[r]), columns.positions);
     }
-    std::uint32_t* target_row = target.row(static_cast<int>(visible.top + r)) + visible.left;
-    const std::uint32_t* source_row = source.row(static_cast<int>(rows[r]));
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      if (columns[c] >= 0) {
-        target_row[c] = source_row[columns[c]];
-      }
-    }
+    last_row = target_row;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "runtime/scoped_change.h"
 #include "user/constants.h"
 #include "user/qt/form_widget.h"
 #include "user/qt/message_queue.h"
@@ -33,11 +34,33 @@ LRESULT copy_text(const QString& text, WPARAM buffer_size, LPARAM buffer) {
   return count;
 }
 
+// What a form holds back after a resize waits for its size message, then for its paint, even
+// one that fails; the procedure may have destroyed the form.
+void before_procedure(HWND window, UINT message) {
+  if (message != WM_SIZE) {
+    return;
+  }
+  if (auto* form = dynamic_cast<form_widget*>(widget_of(window))) {
+    form->size_reported();
+  }
+}
+
+void after_procedure(HWND window, UINT message) {
+  if (message != WM_PAINT) {
+    return;
+  }
+  if (auto* form = dynamic_cast<form_widget*>(widget_of(window))) {
+    form->program_painted();
+  }
+}
+
 LRESULT send_message(HWND window, UINT message, WPARAM wp, LPARAM lp) {
   const window_record* record = find_window(window);
   if (!record) {
     return 0;
   }
+  before_procedure(window, message);
+  const runtime::scope_exit after([=] { after_procedure(window, message); });
   return record->procedure(window, message, wp, lp);
 }
 
@@ -70,6 +93,9 @@ LRESULT DispatchMessageA(const MSG* msg) {
     }
     return 0;
   }
+  before_procedure(msg->hwnd, msg->message);
+  const runtime::scope_exit after(
+      [window = msg->hwnd, message = msg->message] { after_procedure(window, message); });
   return dispatch_taken(*msg, record->procedure);
 }
 

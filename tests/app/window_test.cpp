@@ -238,6 +238,48 @@ TEST_F(window, the_screen_shows_what_was_painted_until_it_is_painted_again) {
   EXPECT_EQ(on_screen(w.form, 300 + 150, 77), 0x010203u) << "painted again";
 }
 
+// A smaller picture shown over part of the field: the screen shows it there and the field's
+// picture, as it was when the smaller one replaced it, everywhere else.
+TEST_F(window, a_picture_shown_over_part_of_another_leaves_the_rest_of_it) {
+  app::re_paint();
+  pump();
+  gdi::SetPixel(state().buf.dc, 150, 200, gdi::RGB(1, 2, 3));  // after the field was shown
+  tbitmap small;
+  small.set_size(40, 30, 32);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x)
+      gdi::SetPixel(small.dc, x, y, gdi::RGB(4, 5, 6));
+  const gdi::HWND target = user::drawing_window(app::window().form.handle);
+  const gdi::HDC dc = gdi::GetDC(target);
+  gdi::BitBlt(dc, 300 + 20, 10, 40, 30, small.dc, 0, 0, gdi::SRCCOPY);
+  gdi::ReleaseDC(target, dc);
+  pump();
+  EXPECT_EQ(on_screen(w.form, 300 + 150, 200), 0x010203u) << "the field's picture, changed";
+  EXPECT_EQ(on_screen(w.form, 300 + 20, 10), 0x040506u);
+  EXPECT_EQ(on_screen(w.form, 300 + 59, 39), 0x040506u);
+  EXPECT_EQ(on_screen(w.form, 300 + 60, 39), pixel(state().buf, 60, 39));
+  EXPECT_EQ(on_screen(w.form, 300 + 19, 40), pixel(state().buf, 19, 40));
+}
+
+// The toolkit paints nothing of a resized window until the program has laid it out; a repaint
+// it still had to make when the resize came, and a resize that moves no control, leave it
+// painting all the same.
+TEST_F(window, a_resize_that_moves_no_control_is_painted) {
+  w.form->update();
+  w.form->resize(700, 300);
+  pump();
+  pump();
+  const tbitmap& b = state().buf;
+  ASSERT_EQ(b.sizex, 400);
+  const QImage shown = w.form->screen()->grabWindow(w.form->winId()).toImage();
+  ASSERT_EQ(shown.width(), 700);
+  int differing = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x)
+      differing += (shown.pixel(300 + x, y) & 0xFFFFFF) != pixel(b, x, y);
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(window, legend_lines_and_curves_take_their_expression_colours) {
   run_command("sin(x) cos(x)");
   const tbitmap& b = state().buf;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <tuple>
 #include <vector>
@@ -147,6 +148,44 @@ INSTANTIATE_TEST_SUITE_P(
         stretch_case{0, 0, 1, 1, 0, 0, 2, 2, {d, u, u, u, u, u, u, u, u, u, u, u, u, u, u, u}},
         // Source columns left of the picture leave their target columns alone.
         stretch_case{0, 0, 4, 4, -2, 0, 4, 2, {u, u, a, b, u, u, a, b, u, u, c, d, u, u, c, d}}));
+
+// A distinct 13 x 11 source scaled onto a 21 x 17 target, larger and smaller and partly
+// outside either picture on every side: each target pixel inside the target rectangle takes
+// the source pixel under its centre, if that lies in the source, and keeps its own otherwise.
+class stretch_scales : public testing::TestWithParam<std::array<int, 8>> {};
+
+TEST_P(stretch_scales, like_a_pixel_by_pixel_copy) {
+  const auto [x, y, width, height, source_x, source_y, source_width, source_height] = GetParam();
+  canvas source(13, 11);
+  source.fill_distinct();
+  canvas target(21, 17);
+  target.fill(untouched);
+  gdi::StretchBlt(target.dc, x, y, width, height, source.dc, source_x, source_y, source_width,
+                  source_height, gdi::SRCCOPY);
+  for (int ty = 0; ty < 17; ++ty) {
+    for (int tx = 0; tx < 21; ++tx) {
+      const double centre_x = (tx - x + 0.5) * source_width / width;
+      const double centre_y = (ty - y + 0.5) * source_height / height;
+      const int sx = source_x + static_cast<int>(std::floor(centre_x));
+      const int sy = source_y + static_cast<int>(std::floor(centre_y));
+      const bool inside = tx >= x && tx < x + width && ty >= y && ty < y + height;
+      const bool read = sx >= 0 && sx < 13 && sy >= 0 && sy < 11;
+      EXPECT_EQ(target.at(tx, ty), inside && read ? canvas::distinct(sx, sy) : untouched)
+          << "pixel (" << tx << ", " << ty << ")";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    scales, stretch_scales,
+    testing::Values(std::array{0, 0, 21, 17, 0, 0, 13, 11},     // larger, rows taken twice
+                    std::array{2, 1, 39, 33, 0, 0, 13, 11},     // three times, cut off
+                    std::array{3, 2, 9, 7, 0, 0, 13, 11},       // smaller
+                    std::array{-7, -5, 30, 26, 0, 0, 13, 11},   // cut off at the top left
+                    std::array{0, 0, 21, 17, -4, -3, 13, 11},   // source from above left
+                    std::array{0, 0, 21, 17, 5, 4, 13, 11},     // and from below right
+                    std::array{1, 1, 19, 15, -3, 6, 20, 9},     // source beyond both sides
+                    std::array{0, 0, 21, 17, 20, 0, 13, 11}));  // nothing in the source
 
 TEST(stretch_blt, rejects_non_positive_extents) {
   canvas source(2, 2);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -214,6 +215,21 @@ TEST_F(demo_input, resize_from_outside_is_held_at_the_minimum) {
   w.form->resize(640, 480);
   pump();
   EXPECT_TRUE(logged("size 0 640 480"));
+}
+
+// The toolkit paints a resized form once the program has taken its size and then painted it,
+// also when the program took the paint the resize asked for before the size.
+TEST_F(demo_input, resize_is_shown_when_its_paint_was_taken_first) {
+  const QSize before = w.form->size();
+  w.form->resize(before.width() + 60, before.height());
+  user::UpdateWindow(demo::windows().form.handle);
+  pump();
+  pump();
+  const QImage shown = w.form->screen()->grabWindow(w.form->winId()).toImage();
+  ASSERT_EQ(shown.width(), before.width() + 60);
+  EXPECT_EQ(shown.pixelColor(before.width() + 59, 150), QColor(0, 136, 136));
+  w.form->resize(before);
+  pump();
 }
 
 TEST_F(demo_input, minimised_form_reports_an_empty_client_area) {

@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -291,9 +292,46 @@ void form_widget::take_client_size() {
     return;
   }
   const WPARAM kind = isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+  hold_until_size_reported();
   PostMessageA(handle_, WM_SIZE, kind,
                MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
   expose();
+}
+
+// Right after a resize the toolkit would repaint the whole window as it was: the old picture,
+// the controls where they were. The program lays it out as soon as it takes the size message,
+// and paints its picture at the paint message that follows; the window is painted once then.
+void form_widget::hold_until_size_reported() {
+  if (hold_ != hold::until_size_reported && isVisible()) {
+    hold_ = hold::until_size_reported;
+    setUpdatesEnabled(false);
+  }
+}
+
+// From here the toolkit notes what the layout changes, as the updates are on again, but its
+// requests to paint them wait for the program's paint; one is pending, even if the paint the
+// resize asked for was taken early.
+void form_widget::size_reported() {
+  if (hold_ == hold::until_size_reported) {
+    hold_ = hold::until_painted;
+    setUpdatesEnabled(true);
+    post_paint(handle_);
+  }
+}
+
+// The requests held back leave the toolkit believing one is on its way: one is sent.
+void form_widget::program_painted() {
+  if (hold_ == hold::until_painted) {
+    hold_ = hold::none;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+  }
+}
+
+bool form_widget::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest && hold_ == hold::until_painted) {
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void form_widget::expose() {

@@ -2,7 +2,8 @@
 // The widget of a form: a top-level window whose client area shows the
 // pixels the program draws through the drawing surface. It turns what the
 // window system does to it into messages: a resize from outside is offered as
-// WM_SIZING first, then reported as WM_SIZE and repainted; minimising reports
+// WM_SIZING first, then reported as WM_SIZE and repainted once the program has
+// handled that and the paint message after it; minimising reports
 // an empty client area; a close request is queued as WM_CLOSE; hiding,
 // minimising, unmapping or deactivating it takes the mouse capture away.
 
@@ -37,8 +38,13 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   void place(const RECT& rect);
   // Empty while minimised.
   QSize client_size() const;
+  // The size message that a resize posted has reached the form's procedure.
+  void size_reported();
+  // The form's procedure has returned from a paint message, whatever it did.
+  void program_painted();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -52,6 +58,7 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   bool offer_external_resize();
   void take_client_size();
   void expose();
+  void hold_until_size_reported();
   QRegion uncovered_area() const;
   QRect lent_rect() const;
   bool paint_lent(QPainter& painter, const QRegion& part);
@@ -68,6 +75,10 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   QSize requested_size_;       // the size the program asked for last
   RECT last_rect_{};           // where the window was before the resize at hand
   bool minimized_ = false;
+  // After a resize the toolkit paints nothing until the program has laid the window out, and
+  // then nothing until the program has painted it.
+  enum class hold { none, until_size_reported, until_painted };
+  hold hold_ = hold::none;
 };
 
 }  // namespace user::detail
