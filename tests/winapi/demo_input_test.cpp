@@ -232,6 +232,23 @@ TEST_F(demo_input, resize_is_shown_when_its_paint_was_taken_first) {
   pump();
 }
 
+// While a loop of the toolkit's own runs (an open context menu) the program takes no message;
+// a resize then is painted as the toolkit paints the form, a moment later.
+TEST_F(demo_input, resize_during_a_toolkit_loop_is_painted_all_the_same) {
+  const QSize before = w.form->size();
+  w.form->resize(before.width() + 60, before.height());
+  QTest::qWait(300);  // the toolkit's events only: the program's queue is not pumped
+  const QImage shown = w.form->screen()->grabWindow(w.form->winId()).toImage();
+  const QImage painted = w.form->grab().toImage();
+  ASSERT_EQ(shown.width(), before.width() + 60);
+  for (const int x : {before.width() + 10, before.width() + 59}) {
+    EXPECT_EQ(shown.pixelColor(x, 150), painted.pixelColor(x, 150)) << "column " << x;
+  }
+  pump();
+  w.form->resize(before);
+  pump();
+}
+
 TEST_F(demo_input, minimised_form_reports_an_empty_client_area) {
   w.form->showMinimized();
   pump();

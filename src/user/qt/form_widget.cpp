@@ -53,6 +53,12 @@ QRect to_qrect(const gdi::pixel_rect& r) {
 
 form_widget::form_widget(HWND handle, QColor background)
     : handle_(handle), background_(background) {
+  // A toolkit loop of its own, such as an open context menu, keeps the program from taking its
+  // messages; a resize held for longer is painted as the toolkit would have painted it.
+  constexpr int hold_limit_ms = 100;
+  hold_limit_.setSingleShot(true);
+  hold_limit_.setInterval(hold_limit_ms);
+  connect(&hold_limit_, &QTimer::timeout, this, [this] { end_hold(); });
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);       // moves arrive with no button held too
   setFocusPolicy(Qt::NoFocus);  // the program moves the focus itself
@@ -305,6 +311,7 @@ void form_widget::hold_until_size_reported() {
   if (hold_ != hold::until_size_reported && isVisible()) {
     hold_ = hold::until_size_reported;
     setUpdatesEnabled(false);
+    hold_limit_.start();
   }
 }
 
@@ -319,12 +326,23 @@ void form_widget::size_reported() {
   }
 }
 
-// The requests held back leave the toolkit believing one is on its way: one is sent.
 void form_widget::program_painted() {
   if (hold_ == hold::until_painted) {
-    hold_ = hold::none;
-    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    end_hold();
   }
+}
+
+// The requests held back leave the toolkit believing one is on its way: one is sent.
+void form_widget::end_hold() {
+  if (hold_ == hold::none) {
+    return;
+  }
+  if (hold_ == hold::until_size_reported) {
+    setUpdatesEnabled(true);
+  }
+  hold_ = hold::none;
+  hold_limit_.stop();
+  QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 bool form_widget::event(QEvent* event) {

@@ -8,6 +8,7 @@
 // minimising, unmapping or deactivating it takes the mouse capture away.
 
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -59,6 +60,7 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   void take_client_size();
   void expose();
   void hold_until_size_reported();
+  void end_hold();
   QRegion uncovered_area() const;
   QRect lent_rect() const;
   bool paint_lent(QPainter& painter, const QRegion& part);
@@ -79,6 +81,7 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   // then nothing until the program has painted it.
   enum class hold { none, until_size_reported, until_painted };
   hold hold_ = hold::none;
+  QTimer hold_limit_;  // ends a hold that the program's messages have not ended
 };
 
 }  // namespace user::detail
