@@ -3,23 +3,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 
 namespace user::detail {
-namespace {
-
-// The whole text replaced in one edit, as a setPlainText would leave it: the caret at the start
-// and the top line shown. setPlainText empties the document first, so the scroll bars' ranges
-// fall to nothing and come back, and the bars repaint on every new text; one edit of a text with
-// as many lines leaves them as they are.
-void replace_lines(QPlainTextEdit& lines, const QString& text) {
-  QTextCursor all(lines.document());
-  all.select(QTextCursor::Document);
-  all.insertText(text);
-  lines.moveCursor(QTextCursor::Start);
-}
-
-}  // namespace
 
 QString window_text(const window_record& window) {
   QWidget* widget = window.widget;
@@ -48,7 +33,7 @@ void set_window_text(const window_record& window, const QString& text) {
   } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
     const QString held = with_line_feeds(text);
     if (held != lines->toPlainText()) {
-      replace_lines(*lines, held);
+      lines->setPlainText(held);
     }
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(text);
