@@ -277,6 +277,12 @@ def print_table(figures_by_program, runs):
         cells = [f"{m:.1f} ms" for m in [*medians, theirs]]
         cells += [f"{m / theirs:.2f}" if theirs > 0 else "-" for m in medians]
         print(f"| {figure} | " + " | ".join(cells) + " |")
+    # A clock tick is 10 ms, 3.3 ms per s over the idle 3 s: the median hides how often one
+    # was charged.
+    idle = "idle CPU, ms per s"
+    print("idle CPU of each run, ms per s: " + "; ".join(
+        f"{name} " + " ".join(f"{sample:.1f}" for sample in figures_by_program[name][idle])
+        for name in figures_by_program))
 
 
 def main():
