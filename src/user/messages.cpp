@@ -34,24 +34,25 @@ LRESULT copy_text(const QString& text, WPARAM buffer_size, LPARAM buffer) {
   return count;
 }
 
-// What a form holds back after a resize waits for its size message, then for its paint, even
-// one that fails; the procedure may have destroyed the form.
-void before_procedure(HWND window, UINT message) {
-  if (message != WM_SIZE) {
-    return;
-  }
-  if (auto* form = dynamic_cast<form_widget*>(widget_of(window))) {
-    form->size_reported();
-  }
+form_widget* form_of(HWND window) {
+  return dynamic_cast<form_widget*>(widget_of(window));
 }
 
-void after_procedure(HWND window, UINT message) {
-  if (message != WM_PAINT) {
-    return;
+// A form holds its painting back after a resize until its size message, then until its paint
+// has been handled, even one that fails; the procedure may have destroyed the form.
+template <class Procedure>
+LRESULT call_procedure(HWND window, UINT message, Procedure procedure) {
+  if (message == WM_SIZE) {
+    if (form_widget* form = form_of(window)) {
+      form->size_reported();
+    }
   }
-  if (auto* form = dynamic_cast<form_widget*>(widget_of(window))) {
-    form->program_painted();
-  }
+  const runtime::scope_exit after([=] {
+    if (form_widget* form = message == WM_PAINT ? form_of(window) : nullptr) {
+      form->program_painted();
+    }
+  });
+  return procedure();
 }
 
 LRESULT send_message(HWND window, UINT message, WPARAM wp, LPARAM lp) {
@@ -59,9 +60,8 @@ LRESULT send_message(HWND window, UINT message, WPARAM wp, LPARAM lp) {
   if (!record) {
     return 0;
   }
-  before_procedure(window, message);
-  const runtime::scope_exit after([=] { after_procedure(window, message); });
-  return record->procedure(window, message, wp, lp);
+  return call_procedure(window, message,
+                        [&] { return record->procedure(window, message, wp, lp); });
 }
 
 }  // namespace
@@ -93,10 +93,8 @@ LRESULT DispatchMessageA(const MSG* msg) {
     }
     return 0;
   }
-  before_procedure(msg->hwnd, msg->message);
-  const runtime::scope_exit after(
-      [window = msg->hwnd, message = msg->message] { after_procedure(window, message); });
-  return dispatch_taken(*msg, record->procedure);
+  return call_procedure(msg->hwnd, msg->message,
+                        [&] { return dispatch_taken(*msg, record->procedure); });
 }
 
 void PostQuitMessage(int exit_code) {
