@@ -3,6 +3,7 @@
 // - one pan step (a mouse move message with its full drawing pass, the table
 //   written into the box and the picture painted by the toolkit) beside the same pass
 //   through corvale-cli's hooks;
+// - the part of the step that is the paint: the picture, unchanged, painted again;
 // - the steep scene's pass with the window's pump after every interval beside
 //   the same pass with a pump that does nothing: the difference is the pump's
 //   share.
@@ -17,6 +18,7 @@
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
 #include "app/window/commands.h"
+#include "app/window/layout.h"
 #include "app/window/main_window.h"
 #include "debug_options/checked_pool.h"
 #include "empty_pump.h"
@@ -82,6 +84,17 @@ void window_pan_step(benchmark::State& state) {
   winapi::forms::process_messages();
 }
 
+// The program's paint of the field and the toolkit's copy of it, with nothing drawn.
+void window_paint(benchmark::State& state) {
+  show_text(smooth);
+  winapi::forms::process_messages();
+  let_the_toolkit_paint();
+  for (auto _ : state) {
+    plotwork_test_main::re_paint();
+    let_the_toolkit_paint();
+  }
+}
+
 struct cli_scene {
   plot_state s;
   explicit cli_scene(const char* text) {
@@ -135,6 +148,9 @@ void print_summary(const bench::fastest_runs& runs) {
   const double idle = runs.seconds("pass/steep/idle_pump");
   std::printf("\npan step in the window, smooth: %.2f ms\n", pan * 1e3);
   std::printf("same pass through the CLI path: %.2f ms\n", cli * 1e3);
+  const double paint = runs.seconds("window/paint/smooth");
+  std::printf("of the step, its paint:         %.2f ms; the rest / CLI pass: %.3f\n", paint * 1e3,
+              (pan - paint) / cli);
   std::printf("steep pass, window pump:        %.2f ms\n", pumped * 1e3);
   std::printf("steep pass, idle pump:          %.2f ms\n", idle * 1e3);
   const double pump = runs.seconds("pump/empty");
@@ -161,6 +177,7 @@ int main(int argc, char** argv) {
     b->Repetitions(5)->Unit(benchmark::kMillisecond);
   };
   each(benchmark::RegisterBenchmark("window/pan_step/smooth", window_pan_step));
+  each(benchmark::RegisterBenchmark("window/paint/smooth", window_paint));
   each(benchmark::RegisterBenchmark("cli/pass/smooth", cli_pass, smooth));
   each(benchmark::RegisterBenchmark("pass/steep/window_pump", pass_with_window_pump));
   each(benchmark::RegisterBenchmark("pass/steep/idle_pump", pass_with_idle_pump));
