@@ -16,6 +16,12 @@ namespace {
 // costs about three times as much on a picture that is not in the cache.
 constexpr int block_columns = 64;
 
+// A picture moved right by up to this many columns is held too: the old columns that the
+// clearing destroys before the moved picture shows them are kept aside, a few words a row,
+// read a row stride apart. At about ten columns that costs as much as the copy of the whole
+// picture, at thirty a quarter more.
+constexpr int kept_columns = 8;
+
 // The context of this thread whose batch holds work, so that GdiFlush finds it.
 thread_local device_context* holding = nullptr;
 
@@ -85,15 +91,15 @@ bool column_batch::hold_pixel(device_context& dc, int x, int y, std::uint32_t pi
 bool column_batch::hold_shift(device_context& dc, int dx, int dy) {
   settle(dc);
   const pixel_view& view = dc.view;
-  // Moved right, the picture shows old columns that a curve clearing from the left destroys
-  // before they are shown; keeping them aside reads the picture across its rows, which costs
-  // more than the copy.
-  if (dc.kind != context_kind::memory || dx < 0 || dx >= view.width ||
+  if (dc.kind != context_kind::memory || dx < -kept_columns || std::abs(dx) >= view.width ||
       std::abs(dy) >= view.height || (dx == 0 && dy == 0)) {
     return false;
   }
   take_holding(dc);
   shift_ = held_shift{dx, dy, 0};
+  if (dx < 0) {
+    kept_.resize(static_cast<std::size_t>(-dx) * static_cast<std::size_t>(view.height));
+  }
   return true;
 }
 
@@ -110,6 +116,9 @@ void column_batch::settle_columns(device_context& dc) {
     return;
   }
   const int last = first_ + count_;
+  if (shift_ && shift_->dx < 0) {
+    keep_old_columns(dc.view, last);
+  }
   fill_rect(dc.view, {first_, top_, last, bottom_}, pixel_);
   for (const held_pixel& p : pixels_) {
     dc.view.row(p.y)[p.x] = p.pixel;
@@ -127,19 +136,64 @@ void column_batch::settle_columns(device_context& dc) {
   }
 }
 
-// The copy, for the columns not cleared since, from the old pixels still in place right of
-// them. Rows are taken in the order that reads every old row before it is written.
+// Before the columns from cleared to last are cleared: the old pixels of the m columns left of
+// last, which the moved picture shows right of them. Old column c is kept at c mod m of its row.
+void column_batch::keep_old_columns(const pixel_view& view, int last) {
+  const int m = -shift_->dx;
+  const int first = std::max(shift_->cleared, last - m);
+  constexpr int rows_ahead = 32;  // rows a stride apart, which the memory's prefetch misses
+  for (int y = 0; y < view.height; ++y) {
+    if (y + rows_ahead < view.height) {
+      __builtin_prefetch(view.row(y + rows_ahead) + first);
+    }
+    std::uint32_t* kept = kept_row(y);
+    const std::uint32_t* row = view.row(y);
+    for (int c = first, k = first % m; c < last; ++c, k = k + 1 == m ? 0 : k + 1) {
+      kept[k] = row[c];
+    }
+  }
+}
+
+std::uint32_t* column_batch::kept_row(int y) {
+  return kept_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(-shift_->dx);
+}
+
+// The copy, for the columns not cleared since. Old pixels still in place are moved first, rows
+// taken in the order that reads every old row before it is written; then those kept aside.
 void column_batch::make_shift(device_context& dc) {
   const pixel_view& view = dc.view;
   const held_shift& s = *shift_;
   const int first = s.cleared;
-  const int last = view.width - s.dx;  // columns whose old pixel lies in the picture
-  for (int i = 0; i < view.height && first < last; ++i) {
+  const int moved_to = std::max(first, first - s.dx);  // the first column shown from in place
+  const int moved_from = moved_to + s.dx;
+  const int moved = view.width - std::max(moved_to, moved_from);
+  for (int i = 0; i < view.height && moved > 0; ++i) {
     const int y = s.dy < 0 ? view.height - 1 - i : i;
     const int old_y = y + s.dy;
     if (old_y >= 0 && old_y < view.height) {
-      std::memmove(view.row(y) + first, view.row(old_y) + first + s.dx,
-                   static_cast<std::size_t>(last - first) * sizeof(std::uint32_t));
+      std::memmove(view.row(y) + moved_to, view.row(old_y) + moved_from,
+                   static_cast<std::size_t>(moved) * sizeof(std::uint32_t));
+    }
+  }
+  if (s.dx < 0) {
+    show_kept_columns(view);
+  }
+}
+
+// Columns from cleared on whose old pixels (m columns to their left) were kept aside.
+void column_batch::show_kept_columns(const pixel_view& view) {
+  const int m = -shift_->dx;
+  const int cleared = shift_->cleared;
+  const int first = std::max(cleared, m);  // left of m, the old pixels stay
+  const int last = std::min(cleared + m, view.width);
+  for (int y = 0; y < view.height && first < last; ++y) {
+    const int old_y = y + shift_->dy;
+    if (old_y >= 0 && old_y < view.height) {
+      const std::uint32_t* kept = kept_row(old_y);
+      std::uint32_t* row = view.row(y);
+      for (int x = first, k = (first - m) % m; x < last; ++x, k = k + 1 == m ? 0 : k + 1) {
+        row[x] = kept[k];
+      }
     }
   }
 }

@@ -4,10 +4,11 @@
 // row by row: a column alone touches one cache line per row. Pixels set into held columns
 // wait behind them, in order.
 //
-// A copy of the whole picture onto itself moved left or up or down (a pan's preview) is held as
-// well: a curve that then clears every column from the left overwrites the moved picture column
-// by column, and the copy is made only for the columns still showing it when something looks
-// at them.
+// A copy of the whole picture onto itself (a pan's preview) is held as well: a curve that then
+// clears every column from the left overwrites the moved picture column by column, and the copy
+// is made only for the columns still showing it when something looks at them. Moved right, the
+// picture shows old pixels left of their columns, which the clearing reaches first: those it
+// needs are kept aside as it goes.
 //
 // Everything else that touches the context's pixels lets the held work through first, and so
 // does GdiFlush before the pixel memory is read directly, so that nobody sees a picture other
@@ -22,6 +23,7 @@
 namespace gdi {
 
 class device_context;
+struct pixel_view;
 
 class column_batch {
  public:
@@ -43,9 +45,10 @@ class column_batch {
     int y;
     std::uint32_t pixel;
   };
-  // The held copy: the picture shows at (x, y) the old pixel at (x + dx, y + dy), dx >= 0, so
-  // the old pixels of the columns it shows lie in place or right of them. Columns left of
-  // cleared have been cleared since, full height, and no longer show it.
+  // The held copy: the picture shows at (x, y) the old pixel at (x + dx, y + dy). Columns left of
+  // cleared have been cleared since, full height, and no longer show it. With dx < 0 the old
+  // pixels of the -dx columns left of cleared are kept in kept_, a row of -dx words for each
+  // old row.
   struct held_shift {
     int dx;
     int dy;
@@ -58,6 +61,9 @@ class column_batch {
   void start(device_context& dc, int column, int top, int bottom, std::uint32_t pixel);
   void settle_columns(device_context& dc);
   void make_shift(device_context& dc);
+  void keep_old_columns(const pixel_view& view, int last);
+  void show_kept_columns(const pixel_view& view);
+  std::uint32_t* kept_row(int y);
 
   int first_ = 0;
   int count_ = 0;  // held columns, none when 0
@@ -66,6 +72,7 @@ class column_batch {
   std::uint32_t pixel_ = 0;
   std::vector<held_pixel> pixels_;
   std::optional<held_shift> shift_;
+  std::vector<std::uint32_t> kept_;
 };
 
 // The held work of the context, if any, done now.

@@ -12,7 +12,7 @@ namespace {
 
 using gdi_test::canvas;
 
-constexpr int width = 40;
+constexpr int width = 150;  // more than two blocks of held columns
 constexpr int height = 30;
 constexpr gdi::COLORREF paper = gdi::RGB(200, 200, 255);
 constexpr gdi::COLORREF ink = gdi::RGB(0, 0, 255);
@@ -128,14 +128,15 @@ TEST_P(held_moves, every_look_shows_the_picture_of_the_calls_so_far) {
     picture.fill_distinct();
     gdi::SelectObject(picture.dc, paper_pen);
     model expected;
-    for (int move = 0; move < 12; ++move) {
+    for (int move = 0; move < 30; ++move) {
       const int dx = below(2 * width + 1) - width;  // now and then all of the picture moves out
       const int dy = below(11) - 5;
       gdi::BitBlt(picture.dc, 0, 0, width, height, picture.dc, dx, dy, gdi::SRCCOPY);
       expected.shift(dx, dy);
       const int columns = below(width + 1);
+      const int calm = below(2) == 0 ? 1 : 10;  // a calm move holds across blocks of columns
       for (int c = 0; c < columns; ++c) {
-        const bool whole = below(12) > 0;
+        const bool whole = below(12 * calm) > 0;
         const int top = whole ? 0 : below(height);
         gdi::MoveToEx(picture.dc, c, top, nullptr);
         gdi::LineTo(picture.dc, c, height);
@@ -143,15 +144,18 @@ TEST_P(held_moves, every_look_shows_the_picture_of_the_calls_so_far) {
           expected.at(c, y) = paper_word;
         }
         set_pixel(picture.dc, expected, c - below(3), below(height));
-        if (below(20) == 0) {
+        if (below(20 * calm) == 0) {
           set_pixel(picture.dc, expected, below(width), below(height));  // anywhere, even ahead
+          if (below(2) == 0) {  // the copy just made, before the curve clears it away
+            ASSERT_EQ(painted(picture), expected.words) << "move " << move << ", column " << c;
+          }
         }
-        if (below(25) == 0) {
+        if (below(25 * calm) == 0) {
           canvas other(8, 8);
           gdi::MoveToEx(other.dc, 3, 0, nullptr);
           gdi::LineTo(other.dc, 3, 8);
         }
-        if (below(30) == 0) {
+        if (below(30 * calm) == 0) {
           ASSERT_EQ(painted(picture), expected.words) << "move " << move << ", column " << c;
         }
       }
