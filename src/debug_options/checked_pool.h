@@ -66,43 +66,40 @@ class checked_pool {
   // Raises freeing_deallocated_storage unless the block is allocated.
   void check_release(const block_handle& block) const;
 
-  // The dereference check: constant time, no search. The fields are passed
-  // one by one so that they are read straight from the reference's memory.
-  void* dereference(void* address, std::uint32_t slot, std::uint32_t generation) const {
-    if (generations_[slot] != generation) [[unlikely]] {
-      report_bad_dereference({address, slot, generation});
-    }
-    assume_present(address);
-    return address;
-  }
+  // The dereference check: constant time, no search. The handle is read
+  // where it lies; a failed check reads it there again, so that nothing of it
+  // has to stay in a register for the report.
   void* dereference(const block_handle& block) const {
-    return dereference(block.address, block.slot, block.generation);
+    if (generations_[block.slot] != block.generation) [[unlikely]] {
+      report_bad_dereference(block);
+    }
+    assume_present(block.address);
+    return block.address;
   }
   // The same check for a reference that may be null: a null one calls
   // if_null, which must not return, and is no misuse. A null handle fails the
   // compare like a stale one, so it is told apart only after the compare failed.
   template <class IfNull>
-  void* dereference_or(void* address, std::uint32_t slot, std::uint32_t generation,
-                       IfNull if_null) const {
-    if (generations_[slot] != generation) [[unlikely]] {
-      if (address == nullptr) {
+  void* dereference_or(const block_handle& block, IfNull if_null) const {
+    if (generations_[block.slot] != block.generation) [[unlikely]] {
+      if (block.address == nullptr) {
         if_null();
       }
-      report_bad_dereference({address, slot, generation});
+      report_bad_dereference(block);
     }
-    assume_present(address);
-    return address;
+    assume_present(block.address);
+    return block.address;
   }
   // The same check, giving nullptr for a null reference, which is no misuse.
-  void* dereference_if_present(void* address, std::uint32_t slot, std::uint32_t generation) const {
-    if (generations_[slot] != generation) [[unlikely]] {
-      if (address == nullptr) {
+  void* dereference_if_present(const block_handle& block) const {
+    if (generations_[block.slot] != block.generation) [[unlikely]] {
+      if (block.address == nullptr) {
         return nullptr;
       }
-      report_bad_dereference({address, slot, generation});
+      report_bad_dereference(block);
     }
-    assume_present(address);
-    return address;
+    assume_present(block.address);
+    return block.address;
   }
 
   bool is_allocated(const block_handle& block) const {
