@@ -75,10 +75,6 @@ struct binary_node {
   return true;
 }
 
-bool is_leaf(const func_tree& node) {
-  return node.kind == token_kind::CONST || node.kind == token_kind::VARIABLE;
-}
-
 // The storage of the variable read last in a chain's evaluation since its
 // last call, and the value read. A variable read again before the next call
 // (x*x reads x twice) takes that value, which is its storage's content now:
@@ -102,9 +98,22 @@ class variable_reads {
   f80 value_ = 0.0L;
 };
 
-// A constant's value or a variable's storage's content now.
-[[gnu::always_inline]] inline f80 leaf_value(const func_tree& node, variable_reads& reads) {
-  return node.kind == token_kind::CONST ? f80_parser::constant_value(node) : reads.read(node.an);
+// Reads a constant's value or a variable's storage's content now into
+// `value`; false, with nothing read, for any other node. One test of the kind
+// per leaf: reading a leaf has no effect, so a caller may read one before it
+// knows whether it needs the value.
+[[gnu::always_inline]] inline bool read_leaf(const func_tree& node, variable_reads& reads,
+                                             f80& value) {
+  switch (node.kind) {
+    case token_kind::VARIABLE:
+      value = reads.read(node.an);
+      return true;
+    case token_kind::CONST:
+      value = f80_parser::constant_value(node);
+      return true;
+    default:
+      return false;
+  }
 }
 
 f80 chain_value(binary_node top);
@@ -132,23 +141,22 @@ struct pending_link {
 };
 
 // The value of a link of two leaves, read and combined here, each operand
-// dereferenced once; false, with nothing read, for any other node.
+// dereferenced once; false for any other node.
 [[gnu::always_inline]] inline bool leaf_pair_value(const func_tree& node, variable_reads& reads,
                                                    f80& value) {
   binary_node b;
   if (!as_binary(node, b)) {
     return false;
   }
-  const func_tree& left = left_of(b);
-  if (!is_leaf(left)) {
+  f80 left_value;
+  if (!read_leaf(left_of(b), reads, left_value)) {
     return false;
   }
-  const func_tree& right = *b.ops()[1];
-  if (!is_leaf(right)) {
+  f80 right_value;
+  if (!read_leaf(*b.ops()[1], reads, right_value)) {
     return false;
   }
-  const f80 left_value = leaf_value(left, reads);
-  value = apply(b.op, left_value, leaf_value(right, reads));
+  value = apply(b.op, left_value, right_value);
   return true;
 }
 
@@ -159,9 +167,7 @@ struct pending_link {
                                            variable_reads& reads) {
   const func_tree& node = **link.right;
   f80 right;
-  if (is_leaf(node)) {
-    right = leaf_value(node, reads);
-  } else if (!leaf_pair_value(node, reads, right)) {
+  if (!read_leaf(node, reads, right) && !leaf_pair_value(node, reads, right)) {
     reads.forget();
     return combined_after_call(link.op, left, node);
   }
@@ -179,7 +185,8 @@ template <class Wait>
     const bool room = wait(pending_link{link.op, &link.ops()[1]});
     const func_tree& left = left_of(link);
     if (!as_binary(left, link)) {
-      return is_leaf(left) ? leaf_value(left, reads) : f80_parser::value_of(left);
+      f80 value;
+      return read_leaf(left, reads, value) ? value : f80_parser::value_of(left);
     }
     if (!room) {
       return deep_chain_value(link);
