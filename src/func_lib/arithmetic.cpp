@@ -65,13 +65,14 @@ struct binary_node {
 }
 
 // Whether the operation's operands `a` are two; both must then be present.
+// A null left one raises when the chain's walk reaches it, before anything
+// is evaluated.
 [[gnu::always_inline]] inline bool as_binary(operation op, const arguments& a, binary_node& b) {
   b.op = op;
   if (!has_two_operands(a, b)) {
     raise_ie_unless(b.storage == nullptr || a.get_length() != 2);  // the right one is null
     return false;
   }
-  raise_ie_unless(!b.ops()[0].is_null());
   return true;
 }
 
@@ -235,13 +236,9 @@ f80 chain_value(binary_node top) {
   return v;
 }
 
-}  // namespace
-
-f80 add(const arguments& a) {
-  binary_node b;
-  if (as_binary(operation::sum, a, b)) {  // every "+" node
-    return chain_value(b);
-  }
+// The sum and the product of any other count of operands, out of line, so
+// that a link's entry needs no frame of its own and ends in a jump to its walk.
+[[gnu::noinline]] f80 sum_of(const arguments& a) {
   f80 r = 0.0L;
   for (const f80_parser::afunc_tree& t : operands(a)) {
     r = f80_parser::get_value(t) + r;
@@ -249,16 +246,24 @@ f80 add(const arguments& a) {
   return r;
 }
 
-f80 mul(const arguments& a) {
-  binary_node b;
-  if (as_binary(operation::product, a, b)) {  // every "*" node
-    return chain_value(b);
-  }
+[[gnu::noinline]] f80 product_of(const arguments& a) {
   f80 r = 1.0L;
   for (const f80_parser::afunc_tree& t : operands(a)) {
     r = f80_parser::get_value(t) * r;
   }
   return r;
+}
+
+}  // namespace
+
+f80 add(const arguments& a) {
+  binary_node b;
+  return as_binary(operation::sum, a, b) ? chain_value(b) : sum_of(a);  // every "+" node a link
+}
+
+f80 mul(const arguments& a) {
+  binary_node b;
+  return as_binary(operation::product, a, b) ? chain_value(b) : product_of(a);
 }
 
 f80 sub(const arguments& a) {
