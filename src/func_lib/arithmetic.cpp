@@ -161,18 +161,32 @@ struct pending_link {
   return true;
 }
 
-// `left` combined by the link's operation with the value of its right
-// operand, evaluated now. Constants, variables and a link of two of them are
-// read and combined here, with no call, so that `left` stays in a register.
-[[gnu::always_inline]] inline f80 combined(const pending_link& link, f80 left,
-                                           variable_reads& reads) {
-  const func_tree& node = **link.right;
-  f80 right;
-  if (!read_leaf(node, reads, right) && !leaf_pair_value(node, reads, right)) {
+// `v` combined with the right operands of the links waiting in
+// [first, last), from the lowest one (last - 1) up, each evaluated in turn.
+// Constants, variables and links of two of them are read and combined in an
+// inner loop that calls nothing, so that `v` stays in a register and the
+// pool's table of generations is read once for all of them.
+[[gnu::always_inline]] inline f80 combined_up(const pending_link* first, const pending_link* last,
+                                              f80 v, variable_reads& reads) {
+  while (last != first) {
+    const pending_link* link;
+    const func_tree* node;
+    for (;;) {
+      link = --last;
+      node = &**link->right;
+      f80 right;
+      if (!read_leaf(*node, reads, right) && !leaf_pair_value(*node, reads, right)) {
+        break;
+      }
+      v = apply(link->op, v, right);
+      if (last == first) {
+        return v;
+      }
+    }
     reads.forget();
-    return combined_after_call(link.op, left, node);
+    v = combined_after_call(link->op, v, *node);
   }
-  return apply(link.op, left, right);
+  return v;
 }
 
 f80 deep_chain_value(binary_node link);
@@ -211,10 +225,7 @@ f80 chain_value(binary_node top) {
         return count < waiting.size();
       },
       reads);
-  while (count > 0) {
-    v = combined(waiting[--count], v, reads);
-  }
-  return v;
+  return combined_up(waiting.data(), waiting.data() + count, v, reads);
 }
 
 // The value of a link whose chain is longer than the frame holds, its
@@ -230,10 +241,7 @@ f80 chain_value(binary_node top) {
         return true;
       },
       reads);
-  for (auto link = waiting.rbegin(); link != waiting.rend(); ++link) {
-    v = combined(*link, v, reads);
-  }
-  return v;
+  return combined_up(waiting.data(), waiting.data() + waiting.size(), v, reads);
 }
 
 // The sum and the product of any other count of operands, out of line, so
