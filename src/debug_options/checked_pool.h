@@ -1,9 +1,9 @@
 #pragma once
 // The checked storage pool that every allocation of the expression engine
 // comes from. A block is named by a handle (address, slot, generation); the
-// pool keeps one word per slot with its generation and bumps it when the block is
-// released, so checking a dereference is one load and one compare, and a
-// stale handle can never pass the check even after its memory is reused.
+// pool keeps one word per slot that holds its generation and bumps it when the
+// block is released, so checking a dereference is one load and one compare,
+// and a stale handle can never pass the check even after its memory is reused.
 
 #include <cstddef>
 #include <cstdint>
@@ -120,12 +120,6 @@ class checked_pool {
     return block.address;
   }
 
-  // The compare of the dereference check.
-  [[gnu::always_inline]] bool passes_check(const block_handle& block) const {
-    const std::uint64_t key = key_of(block);
-    return keys_[static_cast<std::uint32_t>(key)] == key;
-  }
-
   bool is_allocated(const block_handle& block) const {
     return block.slot < slot_count_ && generation(block.slot) == block.generation &&
            (block.generation & 1) != 0 && block.address != nullptr;
@@ -166,6 +160,12 @@ class checked_pool {
   void give_back_everything();
 
   static const std::uint64_t reserved_key;
+
+  // The compare of the dereference check.
+  [[gnu::always_inline]] bool passes_check(const block_handle& block) const {
+    const std::uint64_t key = key_of(block);
+    return keys_[static_cast<std::uint32_t>(key)] == key;
+  }
 
   std::uint32_t generation(std::uint32_t slot) const {
     return static_cast<std::uint32_t>(keys_[slot] >> 32);

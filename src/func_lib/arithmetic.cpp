@@ -165,7 +165,7 @@ struct pending_link {
 // [first, last), from the lowest one (last - 1) up, each evaluated in turn.
 // Constants, variables and links of two of them are read and combined in an
 // inner loop that calls nothing, so that `v` stays in a register and the
-// pool's table of generations is read once for all of them.
+// address of the pool's table of slots is read once for all of them.
 [[gnu::always_inline]] inline f80 combined_up(const pending_link* first, const pending_link* last,
                                               f80 v, variable_reads& reads) {
   while (last != first) {
