@@ -28,7 +28,7 @@ T* reallocated(T* array, std::uint32_t capacity) {
 
 }  // namespace
 
-const std::uint32_t checked_pool::reserved_generation = 0;
+const std::uint64_t checked_pool::reserved_key = key_of(0, 0);
 
 checked_pool::~checked_pool() {
   // Static destructors of other units may still dereference or release blocks
@@ -41,7 +41,7 @@ checked_pool::~checked_pool() {
 
 void checked_pool::give_back_everything() {
   for (std::uint32_t slot = 1; slot < slot_count_; ++slot) {
-    if ((generations_[slot] & 1) != 0) {
+    if ((generation(slot) & 1) != 0) {
       const block_record& live = slots_[slot].block;
       ::operator delete (live.address, std::align_val_t{live.alignment});
     }
@@ -54,7 +54,7 @@ void checked_pool::give_back_everything() {
   delete quarantine_;
   delete tracebacks_;
   std::free(slots_);
-  std::free(owned_generations_);
+  std::free(owned_keys_);
 }
 
 void checked_pool::configure(const pool_configuration& configuration) {
@@ -79,7 +79,7 @@ block_handle checked_pool::allocate(std::size_t size, std::size_t alignment) {
   void* const address = ::operator new (size, std::align_val_t{alignment});
 
   const std::uint32_t slot = take_slot();
-  const std::uint32_t generation = ++owned_generations_[slot];  // even to odd: live
+  const std::uint32_t generation = bump_generation(slot);  // even to odd: live
   slots_[slot].block = {address, size, alignment, traceback};
   ++allocated_blocks_;
   allocated_bytes_ += size;
@@ -126,9 +126,9 @@ void checked_pool::grow_slots() {
   const std::uint32_t capacity = slot_capacity_ == 0         ? first_slot_capacity
                                  : slot_capacity_ > most / 2 ? most
                                                              : slot_capacity_ * 2;
-  owned_generations_ = reallocated(owned_generations_, capacity);
-  owned_generations_[0] = reserved_generation;
-  generations_ = owned_generations_;
+  owned_keys_ = reallocated(owned_keys_, capacity);
+  owned_keys_[0] = reserved_key;
+  keys_ = owned_keys_;
   slots_ = reallocated(slots_, capacity);
   slot_capacity_ = capacity;
 }
@@ -141,13 +141,13 @@ std::uint32_t checked_pool::take_slot() {
     return slot;
   }
   const std::uint32_t slot = slot_count_++;
-  owned_generations_[slot] = 0;
+  owned_keys_[slot] = key_of(slot, 0);
   return slot;
 }
 
 // Odd to even: every handle of the slot's block fails the check from now on.
 void checked_pool::release_slot(std::uint32_t slot) {
-  const std::uint32_t generation = ++owned_generations_[slot];
+  const std::uint32_t generation = bump_generation(slot);
   // A slot whose generation wrapped around is never used again, so that no
   // handle from before the wrap can pass the check.
   if (generation == 0) {

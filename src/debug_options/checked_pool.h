@@ -1,13 +1,14 @@
 #pragma once
 // The checked storage pool that every allocation of the expression engine
 // comes from. A block is named by a handle (address, slot, generation); the
-// pool keeps one generation word per slot and bumps it when the block is
-// released, so checking a dereference is one load and one compare, and a
-// stale handle can never pass the check even after its memory is reused.
+// pool keeps one word per slot that holds its generation and bumps it when the
+// block is released, so checking a dereference is one load and one compare,
+// and a stale handle can never pass the check even after its memory is reused.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "runtime/named_error.h"
 
@@ -46,6 +47,23 @@ struct block_handle {
   std::uint32_t generation = 1;
 };
 
+// A handle's slot and generation as one word, the generation in the high
+// half: the dereference check reads them with one load and compares them with
+// the slot's own word whole. An evaluation checks a dereference at nearly
+// every step, and its loads are much of what it spends its time on.
+static_assert(offsetof(block_handle, generation) == offsetof(block_handle, slot) + 4);
+
+[[gnu::always_inline]] inline std::uint64_t key_of(const block_handle& block) {
+  std::uint64_t key;
+  std::memcpy(&key, reinterpret_cast<const char*>(&block) + offsetof(block_handle, slot),
+              sizeof key);
+  return key;
+}
+
+constexpr std::uint64_t key_of(std::uint32_t slot, std::uint32_t generation) {
+  return std::uint64_t{generation} << 32 | slot;
+}
+
 class checked_pool {
  public:
   constexpr checked_pool() = default;
@@ -66,47 +84,44 @@ class checked_pool {
   // Raises freeing_deallocated_storage unless the block is allocated.
   void check_release(const block_handle& block) const;
 
-  // The dereference check: constant time, no search. The fields are passed
-  // one by one so that they are read straight from the reference's memory.
-  void* dereference(void* address, std::uint32_t slot, std::uint32_t generation) const {
-    if (generations_[slot] != generation) [[unlikely]] {
-      report_bad_dereference({address, slot, generation});
-    }
-    assume_present(address);
-    return address;
-  }
+  // The dereference check: constant time, no search. The handle is read
+  // where it lies; a failed check reads it there again, so that nothing of it
+  // has to stay in a register for the report.
   void* dereference(const block_handle& block) const {
-    return dereference(block.address, block.slot, block.generation);
+    if (!passes_check(block)) [[unlikely]] {
+      report_bad_dereference(block);
+    }
+    assume_present(block.address);
+    return block.address;
   }
   // The same check for a reference that may be null: a null one calls
   // if_null, which must not return, and is no misuse. A null handle fails the
   // compare like a stale one, so it is told apart only after the compare failed.
   template <class IfNull>
-  void* dereference_or(void* address, std::uint32_t slot, std::uint32_t generation,
-                       IfNull if_null) const {
-    if (generations_[slot] != generation) [[unlikely]] {
-      if (address == nullptr) {
+  void* dereference_or(const block_handle& block, IfNull if_null) const {
+    if (!passes_check(block)) [[unlikely]] {
+      if (block.address == nullptr) {
         if_null();
       }
-      report_bad_dereference({address, slot, generation});
+      report_bad_dereference(block);
     }
-    assume_present(address);
-    return address;
+    assume_present(block.address);
+    return block.address;
   }
   // The same check, giving nullptr for a null reference, which is no misuse.
-  void* dereference_if_present(void* address, std::uint32_t slot, std::uint32_t generation) const {
-    if (generations_[slot] != generation) [[unlikely]] {
-      if (address == nullptr) {
+  void* dereference_if_present(const block_handle& block) const {
+    if (!passes_check(block)) [[unlikely]] {
+      if (block.address == nullptr) {
         return nullptr;
       }
-      report_bad_dereference({address, slot, generation});
+      report_bad_dereference(block);
     }
-    assume_present(address);
-    return address;
+    assume_present(block.address);
+    return block.address;
   }
 
   bool is_allocated(const block_handle& block) const {
-    return block.slot < slot_count_ && generations_[block.slot] == block.generation &&
+    return block.slot < slot_count_ && generation(block.slot) == block.generation &&
            (block.generation & 1) != 0 && block.address != nullptr;
   }
 
@@ -144,7 +159,23 @@ class checked_pool {
   void give_back_overflow();
   void give_back_everything();
 
-  static const std::uint32_t reserved_generation;
+  static const std::uint64_t reserved_key;
+
+  // The compare of the dereference check.
+  [[gnu::always_inline]] bool passes_check(const block_handle& block) const {
+    const std::uint64_t key = key_of(block);
+    return keys_[static_cast<std::uint32_t>(key)] == key;
+  }
+
+  std::uint32_t generation(std::uint32_t slot) const {
+    return static_cast<std::uint32_t>(keys_[slot] >> 32);
+  }
+  // The slot's next generation, which it also returns.
+  std::uint32_t bump_generation(std::uint32_t slot) {
+    const std::uint32_t next = generation(slot) + 1;
+    owned_keys_[slot] = key_of(slot, next);
+    return next;
+  }
 
   // A handle that passes the check names an allocated block, and no block
   // has a null address: a test for null after the check costs nothing.
@@ -155,8 +186,8 @@ class checked_pool {
   }
 
   pool_configuration configuration_{};
-  const std::uint32_t* generations_ = &reserved_generation;  // hot: one word per slot
-  std::uint32_t* owned_generations_ = nullptr;
+  const std::uint64_t* keys_ = &reserved_key;  // hot: a slot's own key_of, one word per slot
+  std::uint64_t* owned_keys_ = nullptr;
   slot_record* slots_ = nullptr;
   std::uint32_t slot_count_ = 1;
   std::uint32_t slot_capacity_ = 0;

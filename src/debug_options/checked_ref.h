@@ -25,13 +25,11 @@ class checked_ref {
   // must not return, where operator* would raise the pool's misuse.
   template <class IfNull>
   T& dereference_or(IfNull if_null) const {
-    return *static_cast<T*>(
-        d_pool.dereference_or(block_.address, block_.slot, block_.generation, if_null));
+    return *static_cast<T*>(d_pool.dereference_or(block_, if_null));
   }
   // The object, checked as by operator*, or nullptr for a null reference.
   T* dereference_if_present() const {
-    return static_cast<T*>(
-        d_pool.dereference_if_present(block_.address, block_.slot, block_.generation));
+    return static_cast<T*>(d_pool.dereference_if_present(block_));
   }
 
   // Identity, not content. The slot takes part: a stale reference and a new
@@ -42,9 +40,7 @@ class checked_ref {
   }
 
  private:
-  T* get() const {
-    return static_cast<T*>(d_pool.dereference(block_.address, block_.slot, block_.generation));
-  }
+  T* get() const { return static_cast<T*>(d_pool.dereference(block_)); }
 
   block_handle block_{};
 };

@@ -61,7 +61,7 @@ const checked_pool::block_record* checked_pool::history_of(const block_handle& b
     return nullptr;
   }
   const block_record& last = slots_[block.slot].block;
-  const bool slot_not_reused = generations_[block.slot] == block.generation + 1;
+  const bool slot_not_reused = generation(block.slot) == block.generation + 1;
   if (slot_not_reused && last.address == block.address) {
     return &last;
   }
@@ -97,7 +97,7 @@ void checked_pool::print_report(std::FILE* out) const {
   std::fprintf(out, "checked pool: %zu %s still allocated, %zu bytes\n", allocated_blocks_,
                allocated_blocks_ == 1 ? "block" : "blocks", allocated_bytes_);
   for (std::uint32_t slot = 1; slot < slot_count_; ++slot) {
-    if ((generations_[slot] & 1) == 0) {
+    if ((generation(slot) & 1) == 0) {
       continue;
     }
     const block_record& live = slots_[slot].block;

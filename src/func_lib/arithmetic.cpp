@@ -65,18 +65,15 @@ struct binary_node {
 }
 
 // Whether the operation's operands `a` are two; both must then be present.
+// A null left one raises when the chain's walk reaches it, before anything
+// is evaluated.
 [[gnu::always_inline]] inline bool as_binary(operation op, const arguments& a, binary_node& b) {
   b.op = op;
   if (!has_two_operands(a, b)) {
     raise_ie_unless(b.storage == nullptr || a.get_length() != 2);  // the right one is null
     return false;
   }
-  raise_ie_unless(!b.ops()[0].is_null());
   return true;
-}
-
-bool is_leaf(const func_tree& node) {
-  return node.kind == token_kind::CONST || node.kind == token_kind::VARIABLE;
 }
 
 // The storage of the variable read last in a chain's evaluation since its
@@ -102,9 +99,22 @@ class variable_reads {
   f80 value_ = 0.0L;
 };
 
-// A constant's value or a variable's storage's content now.
-[[gnu::always_inline]] inline f80 leaf_value(const func_tree& node, variable_reads& reads) {
-  return node.kind == token_kind::CONST ? f80_parser::constant_value(node) : reads.read(node.an);
+// Reads a constant's value or a variable's storage's content now into
+// `value`; false, with nothing read, for any other node. One test of the kind
+// per leaf: reading a leaf has no effect, so a caller may read one before it
+// knows whether it needs the value.
+[[gnu::always_inline]] inline bool read_leaf(const func_tree& node, variable_reads& reads,
+                                             f80& value) {
+  switch (node.kind) {
+    case token_kind::VARIABLE:
+      value = reads.read(node.an);
+      return true;
+    case token_kind::CONST:
+      value = f80_parser::constant_value(node);
+      return true;
+    default:
+      return false;
+  }
 }
 
 f80 chain_value(binary_node top);
@@ -132,40 +142,51 @@ struct pending_link {
 };
 
 // The value of a link of two leaves, read and combined here, each operand
-// dereferenced once; false, with nothing read, for any other node.
+// dereferenced once; false for any other node.
 [[gnu::always_inline]] inline bool leaf_pair_value(const func_tree& node, variable_reads& reads,
                                                    f80& value) {
   binary_node b;
   if (!as_binary(node, b)) {
     return false;
   }
-  const func_tree& left = left_of(b);
-  if (!is_leaf(left)) {
+  f80 left_value;
+  if (!read_leaf(left_of(b), reads, left_value)) {
     return false;
   }
-  const func_tree& right = *b.ops()[1];
-  if (!is_leaf(right)) {
+  f80 right_value;
+  if (!read_leaf(*b.ops()[1], reads, right_value)) {
     return false;
   }
-  const f80 left_value = leaf_value(left, reads);
-  value = apply(b.op, left_value, leaf_value(right, reads));
+  value = apply(b.op, left_value, right_value);
   return true;
 }
 
-// `left` combined by the link's operation with the value of its right
-// operand, evaluated now. Constants, variables and a link of two of them are
-// read and combined here, with no call, so that `left` stays in a register.
-[[gnu::always_inline]] inline f80 combined(const pending_link& link, f80 left,
-                                           variable_reads& reads) {
-  const func_tree& node = **link.right;
-  f80 right;
-  if (is_leaf(node)) {
-    right = leaf_value(node, reads);
-  } else if (!leaf_pair_value(node, reads, right)) {
+// `v` combined with the right operands of the links waiting in
+// [first, last), from the lowest one (last - 1) up, each evaluated in turn.
+// Constants, variables and links of two of them are read and combined in an
+// inner loop that calls nothing, so that `v` stays in a register and the
+// address of the pool's table of slots is read once for all of them.
+[[gnu::always_inline]] inline f80 combined_up(const pending_link* first, const pending_link* last,
+                                              f80 v, variable_reads& reads) {
+  while (last != first) {
+    const pending_link* link;
+    const func_tree* node;
+    for (;;) {
+      link = --last;
+      node = &**link->right;
+      f80 right;
+      if (!read_leaf(*node, reads, right) && !leaf_pair_value(*node, reads, right)) {
+        break;
+      }
+      v = apply(link->op, v, right);
+      if (last == first) {
+        return v;
+      }
+    }
     reads.forget();
-    return combined_after_call(link.op, left, node);
+    v = combined_after_call(link->op, v, *node);
   }
-  return apply(link.op, left, right);
+  return v;
 }
 
 f80 deep_chain_value(binary_node link);
@@ -179,7 +200,8 @@ template <class Wait>
     const bool room = wait(pending_link{link.op, &link.ops()[1]});
     const func_tree& left = left_of(link);
     if (!as_binary(left, link)) {
-      return is_leaf(left) ? leaf_value(left, reads) : f80_parser::value_of(left);
+      f80 value;
+      return read_leaf(left, reads, value) ? value : f80_parser::value_of(left);
     }
     if (!room) {
       return deep_chain_value(link);
@@ -203,10 +225,7 @@ f80 chain_value(binary_node top) {
         return count < waiting.size();
       },
       reads);
-  while (count > 0) {
-    v = combined(waiting[--count], v, reads);
-  }
-  return v;
+  return combined_up(waiting.data(), waiting.data() + count, v, reads);
 }
 
 // The value of a link whose chain is longer than the frame holds, its
@@ -222,19 +241,12 @@ f80 chain_value(binary_node top) {
         return true;
       },
       reads);
-  for (auto link = waiting.rbegin(); link != waiting.rend(); ++link) {
-    v = combined(*link, v, reads);
-  }
-  return v;
+  return combined_up(waiting.data(), waiting.data() + waiting.size(), v, reads);
 }
 
-}  // namespace
-
-f80 add(const arguments& a) {
-  binary_node b;
-  if (as_binary(operation::sum, a, b)) {  // every "+" node
-    return chain_value(b);
-  }
+// The sum and the product of any other count of operands, out of line, so
+// that a link's entry needs no frame of its own and ends in a jump to its walk.
+[[gnu::noinline]] f80 sum_of(const arguments& a) {
   f80 r = 0.0L;
   for (const f80_parser::afunc_tree& t : operands(a)) {
     r = f80_parser::get_value(t) + r;
@@ -242,16 +254,24 @@ f80 add(const arguments& a) {
   return r;
 }
 
-f80 mul(const arguments& a) {
-  binary_node b;
-  if (as_binary(operation::product, a, b)) {  // every "*" node
-    return chain_value(b);
-  }
+[[gnu::noinline]] f80 product_of(const arguments& a) {
   f80 r = 1.0L;
   for (const f80_parser::afunc_tree& t : operands(a)) {
     r = f80_parser::get_value(t) * r;
   }
   return r;
+}
+
+}  // namespace
+
+f80 add(const arguments& a) {
+  binary_node b;
+  return as_binary(operation::sum, a, b) ? chain_value(b) : sum_of(a);  // every "+" node a link
+}
+
+f80 mul(const arguments& a) {
+  binary_node b;
+  return as_binary(operation::product, a, b) ? chain_value(b) : product_of(a);
 }
 
 f80 sub(const arguments& a) {

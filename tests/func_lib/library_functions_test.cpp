@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "debug_options/checked_ref.h"
@@ -123,11 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
                       text_case{"x", 3, gives(3.0L)}, text_case{"intvar", 3, gives_nan},
                       text_case{"2e", 0, gives(2.0L)}));
 
-// Operand vectors that the parser never builds: no operands, or too many for an operator.
+// Operand vectors that the parser never builds: no operands, too many for an
+// operator, or a null reference (nullopt) among them.
 struct direct_call {
   const char* name;
   f80 (*function)(const func_lib::arguments&);
-  std::vector<f80> operands;
+  std::vector<std::optional<f80>> operands;
   expectation expected;
 };
 
@@ -135,15 +137,20 @@ void PrintTo(const direct_call& c, std::ostream* out) {
   *out << c.name;
 }
 
-// Constant nodes indexed from 5, so that argument k is found from first_index.
+// Constant nodes, or null references, indexed from 5, so that argument k is
+// found from first_index.
 class constant_operands {
  public:
-  explicit constant_operands(const std::vector<f80>& values) {
+  explicit constant_operands(const std::vector<std::optional<f80>>& values) {
     std::vector<afunc_tree> nodes;
-    for (f80 value : values) {
+    for (const std::optional<f80>& value : values) {
+      if (!value) {
+        nodes.emplace_back();
+        continue;
+      }
       func_tree leaf;
       leaf.kind = token_kind::CONST;
-      leaf.n = value;
+      leaf.n = *value;
       nodes.push_back(debug_options::make_checked<func_tree>(leaf));
     }
     operands_ =
@@ -182,5 +189,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   func_lib::integral,
                                   {1, 2, 3, 4, 5},
                                   raises_invalid_expression}));
+
+// A missing operand of an operator raises invalid_expression, on either side,
+// and is no misuse of the pool.
+INSTANTIATE_TEST_SUITE_P(
+    MissingOperands, library_function_call,
+    ::testing::Values(
+        direct_call{"add(null,1)", func_lib::add, {std::nullopt, 1}, raises_invalid_expression},
+        direct_call{"add(1,null)", func_lib::add, {1, std::nullopt}, raises_invalid_expression},
+        direct_call{"add(null)", func_lib::add, {std::nullopt}, raises_invalid_expression},
+        direct_call{"mul(null,2)", func_lib::mul, {std::nullopt, 2}, raises_invalid_expression},
+        direct_call{"sub(null,2)", func_lib::sub, {std::nullopt, 2}, raises_invalid_expression},
+        direct_call{"sub(null)", func_lib::sub, {std::nullopt}, raises_invalid_expression},
+        direct_call{"div(6,null)", func_lib::div, {6, std::nullopt}, raises_invalid_expression},
+        direct_call{"div(null,2)", func_lib::div, {std::nullopt, 2}, raises_invalid_expression}));
 
 }  // namespace
