@@ -49,6 +49,10 @@ QRect to_qrect(const gdi::pixel_rect& r) {
                static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top));
 }
 
+gdi::pixel_rect to_pixel_rect(const QRect& r) {
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 }  // namespace
 
 form_widget::form_widget(HWND handle, QColor background)
@@ -80,7 +84,7 @@ void form_widget::end_drawing() {
 void form_widget::show_lent(const gdi::lent_pixels& lent) {
   const QRect shown = to_qrect(lent.shown());
   if (lent_ && !shown.contains(lent_rect())) {
-    keep_lent();  // what the new one leaves uncovered
+    keep_lent_outside(shown);  // what the new one leaves uncovered
   }
   lent_ = lent;
   lent_unshown_ = QRegion(shown);
@@ -133,8 +137,7 @@ bool form_widget::paint_lent(QPainter& painter, const QRegion& part) {
   const gdi::pixel_view target = pixel_view_of(*image);
   const POINT origin{-static_cast<LONG>(to_device.dx()), -static_cast<LONG>(to_device.dy())};
   for (const QRect& r : part) {
-    lent_->copy_into(target, origin,
-                     {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, set_bits);
+    lent_->copy_into(target, origin, to_pixel_rect(r), set_bits);
   }
   if (backingStore() && image == backingStore()->paintDevice()) {
     lent_unshown_ -= part;  // on the screen now, not only in a grab of it
@@ -144,10 +147,17 @@ bool form_widget::paint_lent(QPainter& painter, const QRegion& part) {
 
 // The lent pixels become the window's own, and the bitmap is free to change.
 void form_widget::keep_lent() {
+  keep_lent_outside(QRect());
+}
+
+// As keep_lent, but what the window will show from elsewhere is not copied.
+void form_widget::keep_lent_outside(const QRect& covered) {
   if (lent_changed_) {
     gdi::GdiFlush();
   }
-  lent_->copy_into(pixels_.view(), POINT{0, 0}, lent_->shown());
+  for (const QRect& r : QRegion(lent_rect()) - covered) {
+    lent_->copy_into(pixels_.view(), POINT{0, 0}, to_pixel_rect(r));
+  }
   lent_.reset();
 }
 
@@ -317,17 +327,32 @@ void form_widget::hold_until_size_reported() {
 
 // From here the toolkit notes what the layout changes, as the updates are on again, but its
 // requests to paint them wait for the program's paint; one is pending, even if the paint the
-// resize asked for was taken early.
+// resize asked for was taken early. A program that draws its new picture while it handles the
+// size (pumping, which takes that paint) is painted once, when it has done: a paint in between
+// would be painted over a few milliseconds later.
 void form_widget::size_reported() {
   if (hold_ == hold::until_size_reported) {
-    hold_ = hold::until_painted;
+    hold_ = hold::until_size_handled;
+    painted_while_sized_ = false;
     setUpdatesEnabled(true);
     post_paint(handle_);
   }
 }
 
+void form_widget::size_handled() {
+  if (hold_ == hold::until_size_handled) {
+    if (painted_while_sized_) {
+      end_hold();
+    } else {
+      hold_ = hold::until_painted;
+    }
+  }
+}
+
 void form_widget::program_painted() {
-  if (hold_ == hold::until_painted) {
+  if (hold_ == hold::until_size_handled) {
+    painted_while_sized_ = true;
+  } else if (hold_ == hold::until_painted) {
     end_hold();
   }
 }
@@ -346,7 +371,8 @@ void form_widget::end_hold() {
 }
 
 bool form_widget::event(QEvent* event) {
-  if (event->type() == QEvent::UpdateRequest && hold_ == hold::until_painted) {
+  if (event->type() == QEvent::UpdateRequest &&
+      (hold_ == hold::until_size_handled || hold_ == hold::until_painted)) {
     return true;
   }
   return QWidget::event(event);
