@@ -44,6 +44,13 @@ WPARAM sizing_edge(const RECT& before, const RECT& after) {
   return WMSZ_BOTTOMRIGHT;
 }
 
+// A toolkit loop of its own, such as an open context menu, keeps the program from taking its
+// messages; a resize held for longer is painted as the toolkit would have painted it.
+constexpr int toolkit_loop_limit_ms = 100;
+// A program still drawing its new picture this long after it took the size is shown as far as
+// it has painted: the preview its first paint copied, while the rest of the drawing goes on.
+constexpr int drawing_limit_ms = 16;
+
 QRect to_qrect(const gdi::pixel_rect& r) {
   return QRect(static_cast<int>(r.left), static_cast<int>(r.top),
                static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top));
@@ -57,11 +64,7 @@ gdi::pixel_rect to_pixel_rect(const QRect& r) {
 
 form_widget::form_widget(HWND handle, QColor background)
     : handle_(handle), background_(background) {
-  // A toolkit loop of its own, such as an open context menu, keeps the program from taking its
-  // messages; a resize held for longer is painted as the toolkit would have painted it.
-  constexpr int hold_limit_ms = 100;
   hold_limit_.setSingleShot(true);
-  hold_limit_.setInterval(hold_limit_ms);
   connect(&hold_limit_, &QTimer::timeout, this, [this] { end_hold(); });
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);       // moves arrive with no button held too
@@ -321,7 +324,7 @@ void form_widget::hold_until_size_reported() {
   if (hold_ != hold::until_size_reported && isVisible()) {
     hold_ = hold::until_size_reported;
     setUpdatesEnabled(false);
-    hold_limit_.start();
+    hold_limit_.start(toolkit_loop_limit_ms);
   }
 }
 
@@ -329,13 +332,14 @@ void form_widget::hold_until_size_reported() {
 // requests to paint them wait for the program's paint; one is pending, even if the paint the
 // resize asked for was taken early. A program that draws its new picture while it handles the
 // size (pumping, which takes that paint) is painted once, when it has done: a paint in between
-// would be painted over a few milliseconds later.
+// would be painted over a few milliseconds later. A drawing that takes longer is shown meanwhile.
 void form_widget::size_reported() {
   if (hold_ == hold::until_size_reported) {
     hold_ = hold::until_size_handled;
     painted_while_sized_ = false;
     setUpdatesEnabled(true);
     post_paint(handle_);
+    hold_limit_.start(drawing_limit_ms);
   }
 }
 

@@ -85,7 +85,7 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   enum class hold { none, until_size_reported, until_size_handled, until_painted };
   hold hold_ = hold::none;
   bool painted_while_sized_ = false;  // a paint returned while the size was being handled
-  QTimer hold_limit_;                 // ends a hold that the program's messages have not ended
+  QTimer hold_limit_;  // ends a hold that the program's messages have not ended in time
 };
 
 }  // namespace user::detail
