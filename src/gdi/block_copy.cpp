@@ -1,5 +1,7 @@
 #include "gdi/block_copy.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -56,10 +58,21 @@ source_run source_positions(std::int64_t first, std::int64_t last, std::int64_t 
   return run;
 }
 
+// Four pixels a store: a row of single-word stores into a picture that is not in the cache
+// waits on its stores, not on the loads it gathers.
 void stretch_row(std::uint32_t* __restrict out, const std::uint32_t* __restrict in,
                  const std::vector<std::int32_t>& columns) {
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    out[c] = in[columns[c]];
+  const std::int32_t* c = columns.data();
+  const std::size_t count = columns.size();
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i four =
+        _mm_set_epi32(static_cast<int>(in[c[i + 3]]), static_cast<int>(in[c[i + 2]]),
+                      static_cast<int>(in[c[i + 1]]), static_cast<int>(in[c[i]]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), four);
+  }
+  for (; i < count; ++i) {
+    out[i] = in[c[i]];
   }
 }
 

@@ -38,8 +38,8 @@ form_widget* form_of(HWND window) {
   return dynamic_cast<form_widget*>(widget_of(window));
 }
 
-// A form holds its painting back after a resize until its size message, then until its paint
-// has been handled, even one that fails; the procedure may have destroyed the form.
+// A form holds its painting back after a resize until its size message, then until its size
+// and a paint have been handled, even ones that fail; the procedure may have destroyed the form.
 template <class Procedure>
 LRESULT call_procedure(HWND window, UINT message, Procedure procedure) {
   if (message == WM_SIZE) {
@@ -48,7 +48,10 @@ LRESULT call_procedure(HWND window, UINT message, Procedure procedure) {
     }
   }
   const runtime::scope_exit after([=] {
-    if (form_widget* form = message == WM_PAINT ? form_of(window) : nullptr) {
+    form_widget* form = message == WM_SIZE || message == WM_PAINT ? form_of(window) : nullptr;
+    if (form && message == WM_SIZE) {
+      form->size_handled();
+    } else if (form) {
       form->program_painted();
     }
   });

@@ -280,6 +280,29 @@ TEST_F(window, a_resize_that_moves_no_control_is_painted) {
   EXPECT_EQ(differing, 0);
 }
 
+// A resize is painted once its drawing is done, but a long drawing does not keep the window
+// unpainted: meanwhile the screen shows what the form paints, the stretched picture.
+TEST_F(window, a_long_drawing_after_a_resize_is_shown_while_it_runs) {
+  run_command("integral(sin(intvar*x),0,1,5000)");
+  const QSize before = w.form->size();
+  bool checked = false;
+  QTimer::singleShot(60, w.form, [&] {
+    ASSERT_TRUE(state().doing_graph);
+    const QImage shown = w.form->screen()->grabWindow(w.form->winId()).toImage();
+    const QImage painted = w.form->grab().toImage();
+    ASSERT_EQ(shown.width(), before.width() + 60);
+    for (const int x : {before.width() + 10, before.width() + 59}) {
+      EXPECT_EQ(shown.pixelColor(x, 150), painted.pixelColor(x, 150)) << "column " << x;
+    }
+    checked = true;
+  });
+  w.form->resize(before.width() + 60, before.height());
+  pump();
+  EXPECT_TRUE(checked);
+  w.form->resize(before);
+  pump();
+}
+
 TEST_F(window, legend_lines_and_curves_take_their_expression_colours) {
   run_command("sin(x) cos(x)");
   const tbitmap& b = state().buf;

@@ -44,20 +44,27 @@ WPARAM sizing_edge(const RECT& before, const RECT& after) {
   return WMSZ_BOTTOMRIGHT;
 }
 
+// A toolkit loop of its own, such as an open context menu, keeps the program from taking its
+// messages; a resize held for longer is painted as the toolkit would have painted it.
+constexpr int toolkit_loop_limit_ms = 100;
+// A program still drawing its new picture this long after it took the size is shown as far as
+// it has painted: the preview its first paint copied, while the rest of the drawing goes on.
+constexpr int drawing_limit_ms = 16;
+
 QRect to_qrect(const gdi::pixel_rect& r) {
   return QRect(static_cast<int>(r.left), static_cast<int>(r.top),
                static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top));
+}
+
+gdi::pixel_rect to_pixel_rect(const QRect& r) {
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 }  // namespace
 
 form_widget::form_widget(HWND handle, QColor background)
     : handle_(handle), background_(background) {
-  // A toolkit loop of its own, such as an open context menu, keeps the program from taking its
-  // messages; a resize held for longer is painted as the toolkit would have painted it.
-  constexpr int hold_limit_ms = 100;
   hold_limit_.setSingleShot(true);
-  hold_limit_.setInterval(hold_limit_ms);
   connect(&hold_limit_, &QTimer::timeout, this, [this] { end_hold(); });
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);       // moves arrive with no button held too
@@ -80,7 +87,7 @@ void form_widget::end_drawing() {
 void form_widget::show_lent(const gdi::lent_pixels& lent) {
   const QRect shown = to_qrect(lent.shown());
   if (lent_ && !shown.contains(lent_rect())) {
-    keep_lent();  // what the new one leaves uncovered
+    keep_lent_outside(shown);  // what the new one leaves uncovered
   }
   lent_ = lent;
   lent_unshown_ = QRegion(shown);
@@ -133,8 +140,7 @@ bool form_widget::paint_lent(QPainter& painter, const QRegion& part) {
   const gdi::pixel_view target = pixel_view_of(*image);
   const POINT origin{-static_cast<LONG>(to_device.dx()), -static_cast<LONG>(to_device.dy())};
   for (const QRect& r : part) {
-    lent_->copy_into(target, origin,
-                     {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, set_bits);
+    lent_->copy_into(target, origin, to_pixel_rect(r), set_bits);
   }
   if (backingStore() && image == backingStore()->paintDevice()) {
     lent_unshown_ -= part;  // on the screen now, not only in a grab of it
@@ -144,10 +150,17 @@ bool form_widget::paint_lent(QPainter& painter, const QRegion& part) {
 
 // The lent pixels become the window's own, and the bitmap is free to change.
 void form_widget::keep_lent() {
+  keep_lent_outside(QRect());
+}
+
+// As keep_lent, but what the window will show from elsewhere is not copied.
+void form_widget::keep_lent_outside(const QRect& covered) {
   if (lent_changed_) {
     gdi::GdiFlush();
   }
-  lent_->copy_into(pixels_.view(), POINT{0, 0}, lent_->shown());
+  for (const QRect& r : QRegion(lent_rect()) - covered) {
+    lent_->copy_into(pixels_.view(), POINT{0, 0}, to_pixel_rect(r));
+  }
   lent_.reset();
 }
 
@@ -311,23 +324,39 @@ void form_widget::hold_until_size_reported() {
   if (hold_ != hold::until_size_reported && isVisible()) {
     hold_ = hold::until_size_reported;
     setUpdatesEnabled(false);
-    hold_limit_.start();
+    hold_limit_.start(toolkit_loop_limit_ms);
   }
 }
 
 // From here the toolkit notes what the layout changes, as the updates are on again, but its
 // requests to paint them wait for the program's paint; one is pending, even if the paint the
-// resize asked for was taken early.
+// resize asked for was taken early. A program that draws its new picture while it handles the
+// size (pumping, which takes that paint) is painted once, when it has done: a paint in between
+// would be painted over a few milliseconds later. A drawing that takes longer is shown meanwhile.
 void form_widget::size_reported() {
   if (hold_ == hold::until_size_reported) {
-    hold_ = hold::until_painted;
+    hold_ = hold::until_size_handled;
+    painted_while_sized_ = false;
     setUpdatesEnabled(true);
     post_paint(handle_);
+    hold_limit_.start(drawing_limit_ms);
+  }
+}
+
+void form_widget::size_handled() {
+  if (hold_ == hold::until_size_handled) {
+    if (painted_while_sized_) {
+      end_hold();
+    } else {
+      hold_ = hold::until_painted;
+    }
   }
 }
 
 void form_widget::program_painted() {
-  if (hold_ == hold::until_painted) {
+  if (hold_ == hold::until_size_handled) {
+    painted_while_sized_ = true;
+  } else if (hold_ == hold::until_painted) {
     end_hold();
   }
 }
@@ -346,7 +375,8 @@ void form_widget::end_hold() {
 }
 
 bool form_widget::event(QEvent* event) {
-  if (event->type() == QEvent::UpdateRequest && hold_ == hold::until_painted) {
+  if (event->type() == QEvent::UpdateRequest &&
+      (hold_ == hold::until_size_handled || hold_ == hold::until_painted)) {
     return true;
   }
   return QWidget::event(event);

@@ -3,7 +3,7 @@
 // pixels the program draws through the drawing surface. It turns what the
 // window system does to it into messages: a resize from outside is offered as
 // WM_SIZING first, then reported as WM_SIZE and repainted once the program has
-// handled that and the paint message after it; minimising reports
+// handled that and painted; minimising reports
 // an empty client area; a close request is queued as WM_CLOSE; hiding,
 // minimising, unmapping or deactivating it takes the mouse capture away.
 
@@ -41,6 +41,8 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   QSize client_size() const;
   // The size message that a resize posted has reached the form's procedure.
   void size_reported();
+  // The form's procedure has returned from a size message, whatever it did.
+  void size_handled();
   // The form's procedure has returned from a paint message, whatever it did.
   void program_painted();
 
@@ -65,6 +67,7 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   QRect lent_rect() const;
   bool paint_lent(QPainter& painter, const QRegion& part);
   void keep_lent();
+  void keep_lent_outside(const QRect& covered);
 
   HWND handle_;
   QColor background_;
@@ -78,10 +81,11 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   RECT last_rect_{};           // where the window was before the resize at hand
   bool minimized_ = false;
   // After a resize the toolkit paints nothing until the program has laid the window out, and
-  // then nothing until the program has painted it.
-  enum class hold { none, until_size_reported, until_painted };
+  // then nothing until the program has handled the size and painted the window.
+  enum class hold { none, until_size_reported, until_size_handled, until_painted };
   hold hold_ = hold::none;
-  QTimer hold_limit_;  // ends a hold that the program's messages have not ended
+  bool painted_while_sized_ = false;  // a paint returned while the size was being handled
+  QTimer hold_limit_;  // ends a hold that the program's messages have not ended in time
 };
 
 }  // namespace user::detail
