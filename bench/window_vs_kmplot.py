@@ -29,6 +29,8 @@ SCREEN = "2560x1440x24"
 PAN_STEPS = 150
 PAN_STEP_PX = 10
 PAN_PACE_S = 0.016
+CARET_BLINKING_S = 10  # how long a caret blinks after the last key or button
+RESTING = "idle CPU once the caret rests, ms per s"
 CLOCK_TICK_MS = 1000 / os.sysconf("SC_CLK_TCK")
 
 
@@ -170,6 +172,7 @@ def run_gestures(program, grabber, figures):
 
     program.resize(width, height)
     program.show_functions()
+    last_input = time.perf_counter()
     time.sleep(0.3)
     settle(lambda: None)
 
@@ -177,6 +180,12 @@ def run_gestures(program, grabber, figures):
     before = cpu_ms(pid)
     time.sleep(3)
     figures["idle CPU, ms per s"].append((cpu_ms(pid) - before) / 3)
+    # A focused edit box's caret blinks for a while after the last key, as on desktops that
+    # limit the blinking; after that nothing is left to wake a program that waits.
+    time.sleep(max(0.0, last_input + CARET_BLINKING_S + 0.5 - time.perf_counter()))
+    before = cpu_ms(pid)
+    time.sleep(3)
+    figures[RESTING].append((cpu_ms(pid) - before) / 3)
 
     x, y = program.field_point(0.1, 0.1)
     steps = []
@@ -279,10 +288,10 @@ def print_table(figures_by_program, runs):
         print(f"| {figure} | " + " | ".join(cells) + " |")
     # A clock tick is 10 ms, 3.3 ms per s over the idle 3 s: the median hides how often one
     # was charged.
-    idle = "idle CPU, ms per s"
-    print("idle CPU of each run, ms per s: " + "; ".join(
-        f"{name} " + " ".join(f"{sample:.1f}" for sample in figures_by_program[name][idle])
-        for name in figures_by_program))
+    for idle in ("idle CPU, ms per s", RESTING):
+        print(f"{idle} of each run: " + "; ".join(
+            f"{name} " + " ".join(f"{sample:.1f}" for sample in figures_by_program[name][idle])
+            for name in figures_by_program))
 
 
 def main():
@@ -340,7 +349,8 @@ def _empty_figures():
     return {name: [] for name in (
         "CPU per pan step, paced at 16 ms", "resize to a smaller window, settle",
         "resize back, settle", "a new text: its last key and Enter, settle", "wheel, 5 notches, settle",
-        "fast pan, settle", "start-up to the first picture, settled", "idle CPU, ms per s")}
+        "fast pan, settle", "start-up to the first picture, settled", "idle CPU, ms per s",
+        RESTING)}
 
 
 if __name__ == "__main__":
