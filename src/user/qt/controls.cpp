@@ -12,6 +12,7 @@
 #include "gdi/font_description.h"
 #include "user/constants.h"
 #include "user/qt/message_queue.h"
+#include "user/qt/steady_scroll_bar.h"
 #include "user/qt/widget_text.h"
 #include "user/user.h"
 
@@ -35,6 +36,7 @@ void set_tab_stops(QPlainTextEdit& lines) {
 
 QWidget* make_multi_line_edit(const QString& text, DWORD style, DWORD ex_style, QWidget& parent) {
   auto* lines = new QPlainTextEdit(&parent);
+  use_steady_scroll_bars(*lines);
   lines->setReadOnly(style & ES_READONLY);
   lines->setFrameShape(has_frame(style, ex_style) ? QFrame::StyledPanel : QFrame::NoFrame);
   lines->setVerticalScrollBarPolicy(scroll_bar(style & WS_VSCROLL));

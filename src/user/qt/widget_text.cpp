@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "user/qt/steady_scroll_bar.h"
+
 namespace user::detail {
 
 QString window_text(const window_record& window) {
@@ -33,6 +35,7 @@ void set_window_text(const window_record& window, const QString& text) {
   } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
     const QString held = with_line_feeds(text);
     if (held != lines->toPlainText()) {
+      const scroll_bars_held bars(*lines);
       lines->setPlainText(held);
     }
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {

@@ -1,0 +1,116 @@
+// A text box's scroll bars while its text is replaced: left alone when they look the same
+// afterwards, repainted and signalled once when they do not, the box scrolled as before.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "toolkit.h"
+#include "user/qt/steady_scroll_bar.h"
+
+namespace {
+
+using namespace user::detail;
+
+// Lines as wide whatever the digit.
+QString table(int lines, int digit) {
+  QString text;
+  for (int i = 0; i < lines; ++i) {
+    text += QStringLiteral("%1\t%2 and some more to be wide\n").arg(i, 2).arg(digit);
+  }
+  return text;
+}
+
+// Paint events that reach a widget.
+class paint_counter : public QObject {
+ public:
+  explicit paint_counter(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+void let_the_toolkit_work() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::processEvents();
+  }
+}
+
+class steady_scroll_bars : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    use_steady_scroll_bars(box);
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    box.resize(200, 300);
+    box.setPlainText(table(60, 1));
+    box.show();
+    let_the_toolkit_work();
+    QObject::connect(bar(), &QScrollBar::rangeChanged, [this] { ++range_signals; });
+  }
+
+  // As the window system replaces a box's text.
+  void replace_text(const QString& text) {
+    const scroll_bars_held held(box);
+    box.setPlainText(text);
+  }
+
+  QScrollBar* bar() { return box.verticalScrollBar(); }
+  int top_line() { return box.cursorForPosition(QPoint(0, 0)).blockNumber(); }
+
+  QApplication& app = toolkit();  // before the box
+  QPlainTextEdit box;
+  int range_signals = 0;
+};
+
+TEST_F(steady_scroll_bars, a_text_as_long_as_the_last_leaves_them_unpainted) {
+  paint_counter vertical(*bar());
+  paint_counter horizontal(*box.horizontalScrollBar());
+  const int maximum = bar()->maximum();
+  ASSERT_GT(maximum, 0) << "the table is longer than the box";
+  replace_text(table(60, 2));
+  let_the_toolkit_work();
+  EXPECT_EQ(vertical.paints, 0);
+  EXPECT_EQ(horizontal.paints, 0);
+  EXPECT_EQ(range_signals, 0);
+  EXPECT_EQ(bar()->maximum(), maximum);
+  EXPECT_EQ(box.toPlainText(), table(60, 2));
+}
+
+TEST_F(steady_scroll_bars, a_longer_text_is_signalled_and_painted_once) {
+  paint_counter vertical(*bar());
+  const int maximum = bar()->maximum();
+  replace_text(table(90, 2));
+  let_the_toolkit_work();
+  EXPECT_EQ(bar()->maximum(), maximum + 30);
+  EXPECT_EQ(range_signals, 1);
+  EXPECT_GE(vertical.paints, 1);
+}
+
+TEST_F(steady_scroll_bars, a_scrolled_box_shows_the_new_text_from_its_top) {
+  bar()->setValue(20);
+  let_the_toolkit_work();
+  ASSERT_EQ(top_line(), 20);
+  paint_counter vertical(*bar());
+  int value_seen = -1;  // by those that follow the bar, as the box's own offsets do
+  QObject::connect(bar(), &QScrollBar::valueChanged, [&](int value) { value_seen = value; });
+  replace_text(table(60, 3));
+  let_the_toolkit_work();
+  EXPECT_EQ(bar()->value(), 0);
+  EXPECT_EQ(value_seen, 0);
+  EXPECT_EQ(top_line(), 0);
+  EXPECT_GE(vertical.paints, 1) << "the slider moved to the top";
+  bar()->setValue(10);  // and it scrolls the box again afterwards
+  let_the_toolkit_work();
+  EXPECT_EQ(top_line(), 10);
+}
+
+}  // namespace
