@@ -1,12 +1,19 @@
 // A text box's scroll bars while its text is replaced: left alone when they look the same
-// afterwards, repainted and signalled once when they do not, the box scrolled as before.
+// afterwards, repainted once where they changed, the range signalled only when a bar comes into
+// use or goes out of it, the box scrolled as before.
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 
 #include "toolkit.h"
 #include "user/qt/steady_scroll_bar.h"
@@ -24,18 +31,30 @@ QString table(int lines, int digit) {
   return text;
 }
 
-// Paint events that reach a widget.
+// Paint events that reach a widget, and what they painted.
 class paint_counter : public QObject {
  public:
   explicit paint_counter(QWidget& widget) { widget.installEventFilter(this); }
   int paints = 0;
+  QRegion painted;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    paints += event->type() == QEvent::Paint;
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      painted += static_cast<QPaintEvent*>(event)->region();
+    }
     return false;
   }
 };
+
+int rows(const QRegion& painted) {
+  int rows = 0;
+  for (const QRect& r : painted) {
+    rows += r.height();
+  }
+  return rows;
+}
 
 void let_the_toolkit_work() {
   for (int i = 0; i < 5; ++i) {
@@ -64,6 +83,15 @@ class steady_scroll_bars : public ::testing::Test {
   }
 
   QScrollBar* bar() { return box.verticalScrollBar(); }
+
+  // The bar as the window shows it, against the bar painted whole.
+  QImage bar_shown() {
+    const auto* shown = dynamic_cast<QImage*>(box.backingStore()->paintDevice());
+    return shown ? shown->copy(QRect(bar()->mapTo(&box, QPoint(0, 0)), bar()->size())) : QImage();
+  }
+  QImage bar_painted_whole() {
+    return bar()->grab().toImage().convertToFormat(bar_shown().format());
+  }
   int top_line() { return box.cursorForPosition(QPoint(0, 0)).blockNumber(); }
 
   QApplication& app = toolkit();  // before the box
@@ -85,14 +113,54 @@ TEST_F(steady_scroll_bars, a_text_as_long_as_the_last_leaves_them_unpainted) {
   EXPECT_EQ(box.toPlainText(), table(60, 2));
 }
 
-TEST_F(steady_scroll_bars, a_longer_text_is_signalled_and_painted_once) {
+// The box lays itself out again only for a bar that comes into use or goes out of it, which
+// would also repaint the other bar.
+TEST_F(steady_scroll_bars, a_longer_text_repaints_the_bar_and_leaves_the_box_alone) {
   paint_counter vertical(*bar());
+  paint_counter horizontal(*box.horizontalScrollBar());
   const int maximum = bar()->maximum();
   replace_text(table(90, 2));
   let_the_toolkit_work();
   EXPECT_EQ(bar()->maximum(), maximum + 30);
-  EXPECT_EQ(range_signals, 1);
+  EXPECT_EQ(range_signals, 0);
   EXPECT_GE(vertical.paints, 1);
+  EXPECT_EQ(horizontal.paints, 0);
+}
+
+TEST_F(steady_scroll_bars, a_bar_coming_into_use_or_going_out_of_it_is_signalled) {
+  replace_text(table(2, 2));
+  let_the_toolkit_work();
+  EXPECT_EQ(bar()->maximum(), 0);
+  EXPECT_EQ(range_signals, 1);
+  replace_text(table(60, 2));
+  let_the_toolkit_work();
+  EXPECT_GT(bar()->maximum(), 0);
+  EXPECT_EQ(range_signals, 2);
+}
+
+// A slider that grows or shrinks repaints a band at each end, and the bar then shows what a
+// whole paint shows; a slider moved off the top repaints the whole bar.
+TEST_F(steady_scroll_bars, a_changed_slider_repaints_its_ends_to_the_whole_bars_pixels) {
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+  ASSERT_TRUE(fusion);
+  bar()->setStyle(fusion.get());
+  let_the_toolkit_work();
+  ASSERT_FALSE(bar_shown().isNull());
+  for (const int lines : {61, 64, 75, 58, 300, 60}) {
+    paint_counter vertical(*bar());
+    replace_text(table(lines, 2));
+    let_the_toolkit_work();
+    EXPECT_LT(rows(vertical.painted), bar()->height() / 2) << lines << " lines";
+    EXPECT_EQ(bar_shown(), bar_painted_whole()) << lines << " lines";
+  }
+  bar()->setValue(10);
+  let_the_toolkit_work();
+  paint_counter vertical(*bar());
+  replace_text(table(65, 2));
+  let_the_toolkit_work();
+  EXPECT_EQ(vertical.painted.boundingRect(), bar()->rect()) << "off the top, so an arrow changed";
+  EXPECT_EQ(bar_shown(), bar_painted_whole());
+  bar()->setStyle(nullptr);
 }
 
 TEST_F(steady_scroll_bars, a_scrolled_box_shows_the_new_text_from_its_top) {

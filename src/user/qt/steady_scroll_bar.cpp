@@ -1,19 +1,44 @@
 #include "user/qt/steady_scroll_bar.h"
 
 #include <QAbstractScrollArea>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <algorithm>
 
 namespace user::detail {
+namespace {
+
+// Rows (or columns) either side of a slider's end that its outline reaches.
+constexpr int slider_edge = 2;
+
+// A style whose groove and slider look the same all along the bar, so that a slider that grows
+// or shrinks changes the pixels only around its ends.
+bool slider_uniform_along(const QStyle& style) {
+  return style.name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+// The band across the bar from a to b along it, widened by the slider's edge.
+QRect band_across(Qt::Orientation orientation, const QRect& bar, int a, int b) {
+  const int from = std::min(a, b) - slider_edge;
+  const int to = std::max(a, b) + slider_edge;
+  return orientation == Qt::Vertical ? QRect(bar.left(), from, bar.width(), to - from + 1)
+                                     : QRect(from, bar.top(), to - from + 1, bar.height());
+}
+
+}  // namespace
 
 steady_scroll_bar::steady_scroll_bar(Qt::Orientation orientation) : QScrollBar(orientation) {}
 
 void steady_scroll_bar::hold() {
   if (!held_) {
     held_ = current_look();
+    held_painted_ = current_painted();
     signals_were_blocked_ = blockSignals(true);
   }
 }
 
-// What the box connects to: the range (its layout) and the value (its scrolling).
+// What the box connects to: the range (its layout, which the range changes only by showing or
+// hiding a bar that is there as needed) and the value (its scrolling).
 void steady_scroll_bar::release() {
   if (!held_) {
     return;
@@ -25,13 +50,36 @@ void steady_scroll_bar::release() {
   if (now == before) {
     return;
   }
-  if (now.minimum != before.minimum || now.maximum != before.maximum) {
+  const painted painted_now = current_painted();
+  if (painted_now.in_use != held_painted_.in_use) {
     emit rangeChanged(now.minimum, now.maximum);
   }
   if (now.value != before.value) {
     emit valueChanged(now.value);
   }
-  QScrollBar::sliderChange(SliderRangeChange);
+  repaint_changes(held_painted_, painted_now);
+}
+
+void steady_scroll_bar::repaint_changes(const painted& before, const painted& now) {
+  if (now == before) {
+    return;
+  }
+  const bool slider_alone = now.at_minimum == before.at_minimum &&
+                            now.at_maximum == before.at_maximum && now.in_use == before.in_use &&
+                            before.slider.isValid() && now.slider.isValid();
+  if (!slider_alone || !slider_uniform_along(*style())) {
+    update();
+    return;
+  }
+  const bool vertical = orientation() == Qt::Vertical;
+  const auto start = [vertical](const QRect& r) { return vertical ? r.top() : r.left(); };
+  const auto end = [vertical](const QRect& r) { return vertical ? r.bottom() : r.right(); };
+  if (start(before.slider) != start(now.slider)) {
+    update(band_across(orientation(), rect(), start(before.slider), start(now.slider)));
+  }
+  if (end(before.slider) != end(now.slider)) {
+    update(band_across(orientation(), rect(), end(before.slider), end(now.slider)));
+  }
 }
 
 void steady_scroll_bar::sliderChange(SliderChange change) {
@@ -42,6 +90,14 @@ void steady_scroll_bar::sliderChange(SliderChange change) {
 
 steady_scroll_bar::look steady_scroll_bar::current_look() const {
   return {minimum(), maximum(), value(), sliderPosition(), singleStep(), pageStep()};
+}
+
+steady_scroll_bar::painted steady_scroll_bar::current_painted() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect slider =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  return {slider, value() == minimum(), value() == maximum(), minimum() < maximum()};
 }
 
 void use_steady_scroll_bars(QAbstractScrollArea& area) {

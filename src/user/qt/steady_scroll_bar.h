@@ -3,8 +3,11 @@
 // afterwards. Replacing the text takes the bar through an empty range and back: the bar would
 // repaint itself, and its range signals make the box lay its children out again, which raises
 // both bars' containers in turn and so repaints them too. A tall bar costs the toolkit a fill
-// split over its thread pool, several milliseconds for a table as long as the one before.
+// split over its thread pool, about a millisecond for each paint, mostly in handing the pieces
+// to its threads and back. So a bar whose slider only grew or shrank repaints only the rows (or
+// columns) around the slider's ends, where the pixels change.
 
+#include <QRect>
 #include <QScrollBar>
 #include <optional>
 
@@ -34,9 +37,20 @@ class steady_scroll_bar final : public QScrollBar {
     int page_step;
     bool operator==(const look&) const = default;
   };
+  // What the bar's pixels are made of.
+  struct painted {
+    QRect slider;
+    bool at_minimum;
+    bool at_maximum;
+    bool in_use;  // a range to scroll over
+    bool operator==(const painted&) const = default;
+  };
   look current_look() const;
+  painted current_painted() const;
+  void repaint_changes(const painted& before, const painted& now);
 
   std::optional<look> held_;  // the look when the hold began
+  painted held_painted_{};    // its pixels
   bool signals_were_blocked_ = false;
 };
 
