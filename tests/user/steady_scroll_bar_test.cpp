@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "toolkit.h"
+#include "user/qt/changed_lines.h"
 #include "user/qt/steady_scroll_bar.h"
 
 namespace {
@@ -79,7 +80,7 @@ class steady_scroll_bars : public ::testing::Test {
   // As the window system replaces a box's text.
   void replace_text(const QString& text) {
     const scroll_bars_held held(box);
-    box.setPlainText(text);
+    replace_changed_lines(box, text);
   }
 
   QScrollBar* bar() { return box.verticalScrollBar(); }

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "user/qt/changed_lines.h"
 #include "user/qt/steady_scroll_bar.h"
 
 namespace user::detail {
@@ -36,7 +37,7 @@ void set_window_text(const window_record& window, const QString& text) {
     const QString held = with_line_feeds(text);
     if (held != lines->toPlainText()) {
       const scroll_bars_held bars(*lines);
-      lines->setPlainText(held);
+      replace_changed_lines(*lines, held);
     }
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(text);
