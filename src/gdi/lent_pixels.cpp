@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "gdi/copy_helper.h"
 #include "gdi/window_client_area.h"
 
 namespace gdi {
@@ -11,7 +12,8 @@ namespace {
 
 // A part this large evicts the cache it passes through and is read next by another program
 // (the display server) or much later: it is stored around the cache, which also spares reading
-// every target line before it is written.
+// every target line before it is written. Its rows are copied in two halves at once, since the
+// picture it reads has mostly left the cache by then.
 constexpr std::size_t streamed_bytes = std::size_t{1} << 20;
 
 // Eight words at a time, which the compiler makes vector instructions of.
@@ -64,19 +66,27 @@ void lent_pixels::copy_into(const pixel_view& target, POINT origin, const pixel_
   const auto width = static_cast<std::size_t>(to.right - to.left);
   const auto height = static_cast<std::size_t>(to.bottom - to.top);
   const bool streamed = width * height * sizeof(std::uint32_t) >= streamed_bytes;
-  for (std::int64_t y = to.top; y < to.bottom; ++y) {
-    std::uint32_t* out = target.row(static_cast<int>(y)) + to.left;
-    const std::uint32_t* in = pixels.row(static_cast<int>(y + dy)) + (to.left + dx);
-    if (streamed) {
-      stream_setting(out, in, width, set_bits);
-    } else if (set_bits == 0) {
-      std::memcpy(out, in, width * sizeof(std::uint32_t));
-    } else {
-      copy_setting(out, in, width, set_bits);
+  const auto copy_rows = [&](std::int64_t top, std::int64_t bottom) {
+    for (std::int64_t y = top; y < bottom; ++y) {
+      std::uint32_t* out = target.row(static_cast<int>(y)) + to.left;
+      const std::uint32_t* in = pixels.row(static_cast<int>(y + dy)) + (to.left + dx);
+      if (streamed) {
+        stream_setting(out, in, width, set_bits);
+      } else if (set_bits == 0) {
+        std::memcpy(out, in, width * sizeof(std::uint32_t));
+      } else {
+        copy_setting(out, in, width, set_bits);
+      }
     }
-  }
+    if (streamed) {
+      _mm_sfence();  // the streamed stores reach memory before whoever is told of them reads it
+    }
+  };
   if (streamed) {
-    _mm_sfence();  // the streamed stores reach memory before whoever is told of them reads it
+    const std::int64_t middle = to.top + (to.bottom - to.top) / 2;
+    run_in_two([&] { copy_rows(to.top, middle); }, [&] { copy_rows(middle, to.bottom); });
+  } else {
+    copy_rows(to.top, to.bottom);
   }
 }
 

@@ -212,3 +212,42 @@ TEST_F(lent_pixels, a_window_gone_hears_nothing_more) {
 }
 
 }  // namespace
+
+// A picture as large as a window's field is copied in two halves at once: every pixel of the
+// part lands where it belongs, with the opacity bits set, the halves meeting without a seam, and
+// nothing outside the part is touched.
+TEST(lent_pixels_copy, a_whole_picture_lands_pixel_for_pixel) {
+  constexpr int width = 640;
+  constexpr int height = 480;
+  std::vector<std::uint32_t> bitmap(width * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bitmap[y * width + x] = static_cast<std::uint32_t>(y * 1000 + x);
+    }
+  }
+  constexpr int target_width = width + 50;
+  constexpr std::uint32_t untouched = 0x12345678;
+  std::vector<std::uint32_t> target(target_width * (height + 10), untouched);
+  // Bottom-up rows, as a window's picture has them; its part from (3, 2) on shown at (20, 0).
+  const gdi::lent_pixels lent{&bitmap,
+                              {bitmap.data() + (height - 1) * width, width, height, -width},
+                              {3, 2, width, height},
+                              {20, 0}};
+  const gdi::pixel_view screen{target.data(), target_width, height + 10, target_width};
+  const gdi::POINT origin{-5, -4};  // the target's top-left pixel is client pixel (-5, -4)
+  lent.copy_into(screen, origin, lent.shown(), 0xFF000000);
+  int wrong = 0;
+  for (int y = 0; y < height + 10; ++y) {
+    for (int x = 0; x < target_width; ++x) {
+      const int client_x = x + origin.x;
+      const int client_y = y + origin.y;
+      const int from_x = client_x - 20 + 3;
+      const int from_y = client_y + 2;
+      const bool inside = client_x >= 20 && client_y >= 0 && from_x < width && from_y < height;
+      const std::uint32_t expected =
+          inside ? (bitmap[(height - 1 - from_y) * width + from_x] | 0xFF000000) : untouched;
+      wrong += target[y * target_width + x] != expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
