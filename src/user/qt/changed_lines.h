@@ -1,8 +1,8 @@
 #pragma once
 // A text box's text replaced by editing only the lines that changed. A new table differs from
 // the last in a few places (one function's values, the rows a pan brings in or takes out), and
-// every other line keeps its layout: laying every line out again took a new text 1.2 to 1.4 ms
-// on X, a third of that now. The toolkit still repaints the whole box after any change.
+// every other line keeps its layout: setting the table of a new text took 1.2 to 1.4 ms on
+// X, and takes 0.8 ms now. The toolkit still repaints the whole box after any change.
 
 #include <QString>
 #include <QStringList>
