@@ -31,8 +31,7 @@ steady_scroll_bar::steady_scroll_bar(Qt::Orientation orientation) : QScrollBar(o
 
 void steady_scroll_bar::hold() {
   if (!held_) {
-    held_ = current_look();
-    held_painted_ = current_painted();
+    held_ = current_state();
     signals_were_blocked_ = blockSignals(true);
   }
 }
@@ -43,21 +42,17 @@ void steady_scroll_bar::release() {
   if (!held_) {
     return;
   }
-  const look before = *held_;
-  const look now = current_look();
+  const state before = *held_;
   held_.reset();
   blockSignals(signals_were_blocked_);
-  if (now == before) {
-    return;
-  }
-  const painted painted_now = current_painted();
-  if (painted_now.in_use != held_painted_.in_use) {
-    emit rangeChanged(now.minimum, now.maximum);
+  const state now = current_state();
+  if (now.pixels.in_use != before.pixels.in_use) {
+    emit rangeChanged(minimum(), maximum());
   }
   if (now.value != before.value) {
     emit valueChanged(now.value);
   }
-  repaint_changes(held_painted_, painted_now);
+  repaint_changes(before.pixels, now.pixels);
 }
 
 void steady_scroll_bar::repaint_changes(const painted& before, const painted& now) {
@@ -88,16 +83,12 @@ void steady_scroll_bar::sliderChange(SliderChange change) {
   }
 }
 
-steady_scroll_bar::look steady_scroll_bar::current_look() const {
-  return {minimum(), maximum(), value(), sliderPosition(), singleStep(), pageStep()};
-}
-
-steady_scroll_bar::painted steady_scroll_bar::current_painted() const {
+steady_scroll_bar::state steady_scroll_bar::current_state() const {
   QStyleOptionSlider option;
   initStyleOption(&option);
   const QRect slider =
       style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
-  return {slider, value() == minimum(), value() == maximum(), minimum() < maximum()};
+  return {value(), {slider, value() == minimum(), value() == maximum(), minimum() < maximum()}};
 }
 
 void use_steady_scroll_bars(QAbstractScrollArea& area) {

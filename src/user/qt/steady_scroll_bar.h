@@ -28,15 +28,6 @@ class steady_scroll_bar final : public QScrollBar {
   void sliderChange(SliderChange change) override;
 
  private:
-  struct look {
-    int minimum;
-    int maximum;
-    int value;
-    int position;
-    int single_step;
-    int page_step;
-    bool operator==(const look&) const = default;
-  };
   // What the bar's pixels are made of.
   struct painted {
     QRect slider;
@@ -45,12 +36,15 @@ class steady_scroll_bar final : public QScrollBar {
     bool in_use;  // a range to scroll over
     bool operator==(const painted&) const = default;
   };
-  look current_look() const;
-  painted current_painted() const;
+  // What release() compares: what the box follows (the value) and what the screen shows.
+  struct state {
+    int value;
+    painted pixels;
+  };
+  state current_state() const;
   void repaint_changes(const painted& before, const painted& now);
 
-  std::optional<look> held_;  // the look when the hold began
-  painted held_painted_{};    // its pixels
+  std::optional<state> held_;  // the bar when the hold began
   bool signals_were_blocked_ = false;
 };
 
