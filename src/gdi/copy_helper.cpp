@@ -9,7 +9,9 @@ namespace {
 
 class helper_thread {
  public:
-  helper_thread() : thread_([this] { serve(); }) { thread_.detach(); }
+  helper_thread() {
+    std::thread([this] { serve(); }).detach();
+  }
 
   void start(const std::function<void()>& work) {
     const std::lock_guard lock(mutex_);
@@ -42,7 +44,6 @@ class helper_thread {
   std::condition_variable changed_;
   const std::function<void()>* work_ = nullptr;  // given and not yet done
   bool done_ = true;
-  std::thread thread_;
 };
 
 // Never destroyed: its thread serves until the process ends.
