@@ -124,10 +124,13 @@ void replace_changed_lines(QPlainTextEdit& box, const QString& text) {
   QTextDocument& document = *box.document();
   const QStringList before = lines_of(document.toPlainText());
   const QStringList after = lines_of(text);
+  const std::vector<line_change> changes = line_changes(before, after);
+  if (changes.empty()) {
+    return;
+  }
   const std::vector<int> starts = line_starts(before);
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
-  const std::vector<line_change> changes = line_changes(before, after);
   // From the last change back, so that the earlier ones' positions still hold.
   for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
     cursor.setPosition(starts[static_cast<std::size_t>(change->before.first)]);

@@ -34,7 +34,8 @@ QStringList lines_of(const QString& text);
 // difference to the last, where comparing them all would cost more than it saves.
 std::vector<line_change> line_changes(const QStringList& before, const QStringList& after);
 
-// As the box's setPlainText: the text shown from its top, the caret at its start.
+// As the box's setPlainText: the text shown from its top, the caret at its start. A box that
+// already holds the text is left as it is, scroll position included.
 void replace_changed_lines(QPlainTextEdit& box, const QString& text);
 
 }  // namespace user::detail

@@ -34,11 +34,8 @@ void set_window_text(const window_record& window, const QString& text) {
   if (auto* line = qobject_cast<QLineEdit*>(widget)) {
     line->setText(text);
   } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
-    const QString held = with_line_feeds(text);
-    if (held != lines->toPlainText()) {
-      const scroll_bars_held bars(*lines);
-      replace_changed_lines(*lines, held);
-    }
+    const scroll_bars_held bars(*lines);
+    replace_changed_lines(*lines, with_line_feeds(text));
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(text);
   } else {
