@@ -79,6 +79,9 @@ BOOL GetMessageA(MSG* msg, HWND, UINT, UINT) {
 
 // Window and range filters are not offered: every message matches.
 BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT remove) {
+  if (nothing_waits()) {
+    return FALSE;
+  }
   return application() && next_message(msg, remove & PM_REMOVE, false);
 }
 

@@ -99,14 +99,8 @@ bool take_pending_paint(MSG* msg, bool remove) {
   return true;
 }
 
-// Nearly every look during a drawing finds nothing: the queue's state alone tells.
-bool nothing_to_take() {
-  const queue_state& q = state();
-  return q.messages.empty() && !q.quit && q.paints.empty();
-}
-
 bool take_any(MSG* msg, bool remove) {
-  if (nothing_to_take()) {
+  if (nothing_queued()) {
     return false;
   }
   return take_queued(msg, remove) || take_quit(msg, remove) || take_pending_paint(msg, remove);

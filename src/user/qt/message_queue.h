@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "user/qt/window_system.h"
 #include "user/types.h"
 
 namespace user::detail {
@@ -21,6 +22,18 @@ bool take_paint(HWND window);
 void post_quit(int exit_code);
 // Drops everything queued for a window that is gone.
 void forget_window(HWND window);
+
+// Nearly every look during a drawing finds nothing: the queue's state alone tells.
+[[gnu::always_inline]] inline bool nothing_queued() {
+  const queue_state& q = the_window_system().queue;
+  return q.messages.empty() && !q.quit && q.paints.empty();
+}
+
+// Nothing queued and the toolkit not due to be asked: a look that does not wait takes nothing.
+// The drawing's pump looks tens of thousands of times a pass, and this is all it costs then.
+[[gnu::always_inline]] inline bool nothing_waits() {
+  return !the_window_system().ticker.due() && nothing_queued();
+}
 
 // Takes (or, without remove, copies) the next message; false when none
 // waits. The toolkit is consulted at most about once a millisecond unless
