@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <ostream>
 #include <random>
 
+#include "paint_counter.h"
 #include "toolkit.h"
 
 namespace user::detail {
@@ -115,5 +118,104 @@ TEST(line_changes, long_texts_that_differ_throughout_are_one_change) {
   }
   EXPECT_EQ(line_changes(before, after), (std::vector<line_change>{{{1, 999}, {1, 999}}}));
 }
+
+// Lines first to first + count - 1 of a table, each with the value given.
+QString table_lines(int first, int count, const QString& value = QStringLiteral("0.5")) {
+  QString text;
+  for (int i = first; i < first + count; ++i) {
+    text += QStringLiteral("  %1\t%2\n").arg(i).arg(value);
+  }
+  return text;
+}
+
+struct shown_case {
+  const char* name;
+  QString before;
+  QString after;
+  int scrolled_to;  // the vertical bar's value before the change
+  bool few_rows;    // the change repaints less than half the box
+  bool wraps = false;
+};
+
+// A read-only box of a table, as the window's, shown: what the window shows of it after its text
+// is replaced, against the box painted whole, and its scroll bars' ranges, against those the text
+// given whole sets.
+class shown_box : public ::testing::TestWithParam<shown_case> {
+ protected:
+  void SetUp() override {
+    box.setReadOnly(true);
+    box.setLineWrapMode(GetParam().wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    box.resize(200, 300);
+    box.show();
+  }
+
+  QImage shown() {
+    const auto* image = dynamic_cast<QImage*>(box.backingStore()->paintDevice());
+    return image ? image->copy(box.rect()) : QImage();
+  }
+  QImage painted_whole() { return box.grab().toImage().convertToFormat(shown().format()); }
+
+  QSize bar_ranges() {
+    return {box.horizontalScrollBar()->maximum(), box.verticalScrollBar()->maximum()};
+  }
+
+  QApplication& app = toolkit();  // before the box
+  QPlainTextEdit box;
+};
+
+TEST_P(shown_box, shows_the_new_text_as_painting_it_whole_does) {
+  const shown_case& c = GetParam();
+  box.setPlainText(c.before);
+  let_the_toolkit_work();
+  box.verticalScrollBar()->setValue(c.scrolled_to);
+  let_the_toolkit_work();
+  const paint_counter viewport(*box.viewport());
+  replace_changed_lines(box, c.after);
+  let_the_toolkit_work();
+  const int painted_rows = rows(viewport.painted);  // before the grab paints the box again
+  EXPECT_EQ(box.toPlainText(), c.after);
+  EXPECT_TRUE(shown() == painted_whole());
+  if (c.few_rows) {
+    EXPECT_LT(painted_rows, box.viewport()->height() / 2);
+  }
+  const QSize ranges = bar_ranges();
+  box.setPlainText(c.after);
+  let_the_toolkit_work();
+  EXPECT_EQ(ranges, bar_ranges()) << "as the text given whole sets them";
+}
+
+const QString long_table = table_lines(0, 60);
+
+INSTANTIATE_TEST_SUITE_P(
+    replace_changed_lines, shown_box,
+    ::testing::Values(
+        shown_case{"one_line_changed", long_table,
+                   table_lines(0, 5) + table_lines(5, 1, "0.75") + table_lines(6, 54), 0, true},
+        shown_case{"lines_changed_below_the_view", long_table,
+                   table_lines(0, 50) + table_lines(50, 3, "7") + table_lines(53, 7), 0, true},
+        shown_case{"two_runs_changed", long_table,
+                   table_lines(0, 2) + table_lines(2, 2, "1") + table_lines(4, 6) +
+                       table_lines(10, 1, "2") + table_lines(11, 49),
+                   0, true},
+        shown_case{"a_line_taken_out_near_the_top", long_table,
+                   table_lines(0, 3) + table_lines(4, 56), 0, false},
+        shown_case{"a_line_put_in_near_the_top", long_table,
+                   table_lines(0, 3) + table_lines(100, 1) + table_lines(3, 57), 0, false},
+        shown_case{"lines_added_to_a_short_text", table_lines(0, 6), table_lines(0, 10), 0, false},
+        shown_case{"a_short_text_cut_shorter", table_lines(0, 10), table_lines(0, 4), 0, false},
+        shown_case{"one_line_wider_than_the_box", long_table,
+                   table_lines(0, 2) + table_lines(2, 1, QString(60, u'9')) + table_lines(3, 57), 0,
+                   false},
+        shown_case{"the_wide_line_narrow_again",
+                   table_lines(0, 2) + table_lines(2, 1, QString(60, u'9')) + table_lines(3, 57),
+                   long_table, 0, false},
+        shown_case{"a_changed_line_in_a_scrolled_box", long_table,
+                   table_lines(0, 30) + table_lines(30, 1, "3") + table_lines(31, 29), 25, false},
+        shown_case{"a_wrapped_line_grown_longer", long_table,
+                   table_lines(0, 2) + table_lines(2, 1, QString(80, u'9')) + table_lines(3, 57), 0,
+                   false, true},
+        shown_case{"from_nothing", QString(), table_lines(0, 8), 0, false},
+        shown_case{"to_nothing", table_lines(0, 8), QString(), 0, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

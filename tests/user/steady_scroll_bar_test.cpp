@@ -5,16 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QImage>
-#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <memory>
 
+#include "paint_counter.h"
 #include "toolkit.h"
 #include "user/qt/changed_lines.h"
 #include "user/qt/steady_scroll_bar.h"
@@ -30,37 +28,6 @@ QString table(int lines, int digit) {
     text += QStringLiteral("%1\t%2 and some more to be wide\n").arg(i, 2).arg(digit);
   }
   return text;
-}
-
-// Paint events that reach a widget, and what they painted.
-class paint_counter : public QObject {
- public:
-  explicit paint_counter(QWidget& widget) { widget.installEventFilter(this); }
-  int paints = 0;
-  QRegion painted;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      ++paints;
-      painted += static_cast<QPaintEvent*>(event)->region();
-    }
-    return false;
-  }
-};
-
-int rows(const QRegion& painted) {
-  int rows = 0;
-  for (const QRect& r : painted) {
-    rows += r.height();
-  }
-  return rows;
-}
-
-void let_the_toolkit_work() {
-  for (int i = 0; i < 5; ++i) {
-    QCoreApplication::processEvents();
-  }
 }
 
 class steady_scroll_bars : public ::testing::Test {

@@ -1,7 +1,11 @@
 #include "user/qt/changed_lines.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QRegion>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -80,6 +84,51 @@ std::vector<int> line_starts(const QStringList& lines) {
   return starts;
 }
 
+// Where the box shows the top of a line, in its viewport; below the last line for one past it.
+int line_top(const QPlainTextEdit& box, int line) {
+  const QTextDocument& document = *box.document();
+  if (line < document.blockCount()) {
+    return box.cursorRect(QTextCursor(document.findBlockByNumber(line))).top();
+  }
+  QTextCursor end(document.lastBlock());
+  end.movePosition(QTextCursor::EndOfBlock);
+  return box.cursorRect(end).bottom() + 1;
+}
+
+// The rows of the box that show the changed lines, and everything below a change that may have
+// moved the lines after it: one that changed their count, or any in a box that wraps its lines.
+QRegion changed_rows(const QPlainTextEdit& box, const std::vector<line_change>& changes) {
+  const QRect view = box.viewport()->rect();
+  const bool heights_may_change = box.lineWrapMode() != QPlainTextEdit::NoWrap;
+  QRegion rows;
+  for (const line_change& change : changes) {
+    const int top = line_top(box, change.after.first);
+    if (change.after.count != change.before.count || heights_may_change) {
+      return rows + QRect(0, top, view.width(), std::max(0, view.bottom() + 1 - top));
+    }
+    const int bottom = line_top(box, change.after.first + change.after.count);
+    rows += QRect(0, top, view.width(), bottom - top) & view;
+  }
+  return rows;
+}
+
+// The edits in one block, from the last change back, so that the earlier ones' positions still
+// hold.
+void edit_lines(QTextDocument& document, const std::vector<line_change>& changes,
+                const QStringList& before, const QStringList& after) {
+  const std::vector<int> starts = line_starts(before);
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+    cursor.setPosition(starts[static_cast<std::size_t>(change->before.first)]);
+    cursor.setPosition(
+        starts[static_cast<std::size_t>(change->before.first + change->before.count)],
+        QTextCursor::KeepAnchor);
+    cursor.insertText(after.mid(change->after.first, change->after.count).join(QString()));
+  }
+  cursor.endEditBlock();
+}
+
 void show_from_top(QPlainTextEdit& box) {
   box.moveCursor(QTextCursor::Start);
   box.verticalScrollBar()->setValue(box.verticalScrollBar()->minimum());
@@ -128,18 +177,18 @@ void replace_changed_lines(QPlainTextEdit& box, const QString& text) {
   if (changes.empty()) {
     return;
   }
-  const std::vector<int> starts = line_starts(before);
-  QTextCursor cursor(&document);
-  cursor.beginEditBlock();
-  // From the last change back, so that the earlier ones' positions still hold.
-  for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-    cursor.setPosition(starts[static_cast<std::size_t>(change->before.first)]);
-    cursor.setPosition(
-        starts[static_cast<std::size_t>(change->before.first + change->before.count)],
-        QTextCursor::KeepAnchor);
-    cursor.insertText(after.mid(change->after.first, change->after.count).join(QString()));
+  // The layout asks for the whole box to be repainted after any change of more than one line;
+  // only the changed rows are. It still reports a new size, on which the scroll bars depend.
+  QAbstractTextDocumentLayout& layout = *document.documentLayout();
+  const QSizeF size = layout.documentSize();
+  {
+    const QSignalBlocker whole_box_repaint(layout);
+    edit_lines(document, changes, before, after);
   }
-  cursor.endEditBlock();
+  if (layout.documentSize() != size) {
+    emit layout.documentSizeChanged(layout.documentSize());
+  }
+  box.viewport()->update(changed_rows(box, changes));
   show_from_top(box);
 }
 
