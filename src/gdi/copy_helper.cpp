@@ -1,5 +1,6 @@
 #include "gdi/copy_helper.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -7,43 +8,63 @@
 namespace gdi {
 namespace {
 
+// Parts given to both threads, each taken once.
+struct shared_parts {
+  shared_parts(int total, const std::function<void(int)>& work) : count(total), part(work) {}
+
+  void run() {
+    for (int i = next.fetch_add(1, std::memory_order_relaxed); i < count;
+         i = next.fetch_add(1, std::memory_order_relaxed)) {
+      part(i);
+    }
+  }
+
+  const int count;
+  const std::function<void(int)>& part;
+  std::atomic<int> next{0};
+};
+
 class helper_thread {
  public:
   helper_thread() {
     std::thread([this] { serve(); }).detach();
   }
 
-  void start(const std::function<void()>& work) {
+  void offer(shared_parts& parts) {
     const std::lock_guard lock(mutex_);
-    work_ = &work;
-    done_ = false;
+    offered_ = &parts;
     changed_.notify_one();
   }
 
-  void wait() {
+  // Back from the helper: at once if it has not taken the parts up yet, else once it is done.
+  void take_back() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return done_; });
+    if (offered_) {
+      offered_ = nullptr;
+      return;
+    }
+    changed_.wait(lock, [this] { return working_ == nullptr; });
   }
 
  private:
   void serve() {
     for (;;) {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return work_ != nullptr; });
-      const std::function<void()>* work = work_;
+      changed_.wait(lock, [this] { return offered_ != nullptr; });
+      working_ = offered_;
+      offered_ = nullptr;
       lock.unlock();
-      (*work)();
+      working_->run();
       lock.lock();
-      work_ = nullptr;
-      done_ = true;
+      working_ = nullptr;
       changed_.notify_one();
     }
   }
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  const std::function<void()>* work_ = nullptr;  // given and not yet done
-  bool done_ = true;
+  shared_parts* offered_ = nullptr;  // given and not yet taken up
+  shared_parts* working_ = nullptr;  // taken up and not yet done
 };
 
 // Never destroyed: its thread serves until the process ends.
@@ -54,13 +75,14 @@ helper_thread& helper() {
 
 }  // namespace
 
-void run_in_two(const std::function<void()>& first_half, const std::function<void()>& second_half) {
+void run_in_parts(int count, const std::function<void(int)>& part) {
   static std::mutex turns;
   const std::lock_guard turn(turns);
+  shared_parts parts(count, part);
   helper_thread& h = helper();
-  h.start(second_half);
-  first_half();
-  h.wait();
+  h.offer(parts);
+  parts.run();
+  h.take_back();
 }
 
 }  // namespace gdi

@@ -2,14 +2,16 @@
 // A second thread for copies of whole pictures into a window's pixels. Such a copy reads a
 // picture that has left the cache, and one core's misses in flight limit it to a fraction of
 // what the memory gives; two cores halve the wait between a drawing's end and its picture on
-// the screen. The thread sleeps until it is given rows, so an idle program stays asleep.
+// the screen. The thread sleeps until it is given parts, so an idle program stays asleep.
 
 #include <functional>
 
 namespace gdi {
 
-// Runs first_half and second_half at once, the second on the helper thread, and returns once
-// both are done. Callers on several threads take turns.
-void run_in_two(const std::function<void()>& first_half, const std::function<void()>& second_half);
+// Runs part(0) to part(count - 1), each once, on this thread and on the helper thread, and
+// returns once all are done. Both take the next part not yet taken: a helper that wakes late
+// leaves the caller the parts it would have done, and one that wakes after the last was taken
+// is not waited for. Callers on several threads take turns.
+void run_in_parts(int count, const std::function<void(int)>& part);
 
 }  // namespace gdi

@@ -12,9 +12,12 @@ namespace {
 
 // A part this large evicts the cache it passes through and is read next by another program
 // (the display server) or much later: it is stored around the cache, which also spares reading
-// every target line before it is written. Its rows are copied in two halves at once, since the
+// every target line before it is written. Its rows are copied by two threads at once, since the
 // picture it reads has mostly left the cache by then.
 constexpr std::size_t streamed_bytes = std::size_t{1} << 20;
+// The rows of a streamed copy are shared out between two threads in parts of this many rows, a
+// few microseconds each.
+constexpr std::size_t rows_a_part = 32;
 
 // Eight words at a time, which the compiler makes vector instructions of.
 void copy_setting(std::uint32_t* __restrict out, const std::uint32_t* __restrict in,
@@ -83,8 +86,11 @@ void lent_pixels::copy_into(const pixel_view& target, POINT origin, const pixel_
     }
   };
   if (streamed) {
-    const std::int64_t middle = to.top + (to.bottom - to.top) / 2;
-    run_in_two([&] { copy_rows(to.top, middle); }, [&] { copy_rows(middle, to.bottom); });
+    const auto parts = static_cast<int>((height + rows_a_part - 1) / rows_a_part);
+    run_in_parts(parts, [&](int i) {
+      const std::int64_t top = to.top + std::int64_t{i} * rows_a_part;
+      copy_rows(top, std::min<std::int64_t>(top + rows_a_part, to.bottom));
+    });
   } else {
     copy_rows(to.top, to.bottom);
   }
