@@ -25,6 +25,12 @@ struct f80_bits {
 // Written as 0x4000:C90FDAA22168C235.
 std::ostream& operator<<(std::ostream& out, const f80_bits& bits);
 
+// Whether two values have the same bits, read where they are stored: the padding after their
+// ten bytes is not compared, and no value passes through the x87 unit.
+inline bool same_bits(const f80& a, const f80& b) {
+  return std::memcmp(&a, &b, sizeof(std::uint64_t) + sizeof(std::uint16_t)) == 0;
+}
+
 inline f80_bits to_bits(f80 value) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
   f80_bits bits;

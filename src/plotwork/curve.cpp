@@ -157,7 +157,7 @@ class tcurve_drawing {
     }
     old_dp_ = dp_;
     process_when_drawing_();
-    return dp_ == old_dp_;
+    return same_bits(dp_, old_dp_) || dp_ == old_dp_;
   }
 
   tcanvas& canvas_;

@@ -1,6 +1,7 @@
 #pragma once
 // The view: picture size, scale and the mathematical point shown at the picture's centre.
 
+#include "float_80/bits.h"
 #include "float_80/f80.h"
 #include "gdi/types.h"
 
@@ -23,6 +24,13 @@ struct tdrawing_params {
     return a.buf_size.x == b.buf_size.x && a.buf_size.y == b.buf_size.y &&
            same_value(a.scale, b.scale) && same_value(a.shiftx, b.shiftx) &&
            same_value(a.shifty, b.shifty) && a.stop == b.stop;
+  }
+  // The same bits in every field, which implies equal: what a copy of a view that nothing
+  // wrote since keeps, and quicker to see than equal values after every pump of a drawing.
+  friend bool same_bits(const tdrawing_params& a, const tdrawing_params& b) {
+    return a.buf_size.x == b.buf_size.x && a.buf_size.y == b.buf_size.y &&
+           float_80::same_bits(a.scale, b.scale) && float_80::same_bits(a.shiftx, b.shiftx) &&
+           float_80::same_bits(a.shifty, b.shifty) && a.stop == b.stop;
   }
 
  private:
