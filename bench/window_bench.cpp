@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
@@ -160,13 +161,25 @@ void print_summary(const bench::fastest_runs& runs) {
   bench::print_target_line(stdout, "pump share of the steep pass", (pumped - idle) / pumped, 0.05);
 }
 
+// The repetitions of all benchmarks run in a random order, so that a machine that slows down
+// for a while slows the step and the pass it is compared with alike; flags given still count.
+std::vector<char*> interleaved(int argc, char** argv) {
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args(argv, argv + argc);
+  args.insert(args.begin() + 1, interleave);
+  args.push_back(nullptr);
+  return args;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   debug_options::configure_d_pool();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  std::vector<char*> args = interleaved(argc, argv);
+  int arg_count = argc + 1;
+  benchmark::Initialize(&arg_count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(arg_count, args.data())) {
     return 1;
   }
   static plot_state window_state;
@@ -174,7 +187,7 @@ int main(int argc, char** argv) {
 
   // The reporter keeps the fastest repetition, the least disturbed by the machine.
   const auto each = [](benchmark::internal::Benchmark* b) {
-    b->Repetitions(5)->Unit(benchmark::kMillisecond);
+    b->Repetitions(9)->Unit(benchmark::kMillisecond);
   };
   each(benchmark::RegisterBenchmark("window/pan_step/smooth", window_pan_step));
   each(benchmark::RegisterBenchmark("window/paint/smooth", window_paint));
