@@ -21,20 +21,22 @@ struct tdrawing_params {
   // with its copy to see whether it changed, and a view that cannot change back to
   // itself would make every drawing start over for ever.
   friend bool operator==(const tdrawing_params& a, const tdrawing_params& b) {
-    return a.buf_size.x == b.buf_size.x && a.buf_size.y == b.buf_size.y &&
-           same_value(a.scale, b.scale) && same_value(a.shiftx, b.shiftx) &&
-           same_value(a.shifty, b.shifty) && a.stop == b.stop;
+    return fields_alike(a, b, same_value);
   }
   // The same bits in every field, which implies equal: what a copy of a view that nothing
   // wrote since keeps, and quicker to see than equal values after every pump of a drawing.
   friend bool same_bits(const tdrawing_params& a, const tdrawing_params& b) {
-    return a.buf_size.x == b.buf_size.x && a.buf_size.y == b.buf_size.y &&
-           float_80::same_bits(a.scale, b.scale) && float_80::same_bits(a.shiftx, b.shiftx) &&
-           float_80::same_bits(a.shifty, b.shifty) && a.stop == b.stop;
+    return fields_alike(a, b, float_80::same_bits);
   }
 
  private:
   static bool same_value(f80 a, f80 b) { return a == b || (a != a && b != b); }
+  // Every field alike, the three numbers as same tells.
+  template <class Same>
+  static bool fields_alike(const tdrawing_params& a, const tdrawing_params& b, Same same) {
+    return a.buf_size.x == b.buf_size.x && a.buf_size.y == b.buf_size.y && same(a.scale, b.scale) &&
+           same(a.shiftx, b.shiftx) && same(a.shifty, b.shifty) && a.stop == b.stop;
+  }
 };
 
 }  // namespace plotwork

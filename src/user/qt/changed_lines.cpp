@@ -103,11 +103,13 @@ QRegion changed_rows(const QPlainTextEdit& box, const std::vector<line_change>& 
   QRegion rows;
   for (const line_change& change : changes) {
     const int top = line_top(box, change.after.first);
-    if (change.after.count != change.before.count || heights_may_change) {
-      return rows + QRect(0, top, view.width(), std::max(0, view.bottom() + 1 - top));
-    }
-    const int bottom = line_top(box, change.after.first + change.after.count);
+    const bool moves_the_rest = change.after.count != change.before.count || heights_may_change;
+    const int bottom =
+        moves_the_rest ? view.bottom() + 1 : line_top(box, change.after.first + change.after.count);
     rows += QRect(0, top, view.width(), bottom - top) & view;
+    if (moves_the_rest) {
+      return rows;
+    }
   }
   return rows;
 }
@@ -177,8 +179,9 @@ void replace_changed_lines(QPlainTextEdit& box, const QString& text) {
   if (changes.empty()) {
     return;
   }
-  // The layout asks for the whole box to be repainted after any change of more than one line;
-  // only the changed rows are. It still reports a new size, on which the scroll bars depend.
+  // The layout asks for the whole box to be repainted after nearly any change (all but an edit
+  // whose removed and added characters together stay within one line); only the changed rows
+  // are. It still reports a new size, on which the scroll bars depend.
   QAbstractTextDocumentLayout& layout = *document.documentLayout();
   const QSizeF size = layout.documentSize();
   {
