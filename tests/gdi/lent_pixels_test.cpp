@@ -213,8 +213,8 @@ TEST_F(lent_pixels, a_window_gone_hears_nothing_more) {
 
 }  // namespace
 
-// A picture as large as a window's field is copied in two halves at once: every pixel of the
-// part lands where it belongs, with the opacity bits set, the halves meeting without a seam, and
+// A picture as large as a window's field is copied in parts on two threads: every pixel of the
+// part lands where it belongs, with the opacity bits set, the parts meeting without a seam, and
 // nothing outside the part is touched.
 TEST(lent_pixels_copy, a_whole_picture_lands_pixel_for_pixel) {
   constexpr int width = 640;
