@@ -133,7 +133,7 @@ struct shown_case {
   QString before;
   QString after;
   int scrolled_to;  // the vertical bar's value before the change
-  bool few_rows;    // the change repaints less than half the box
+  bool few_rows;    // the change repaints rows within less than half the box
   bool wraps = false;
 };
 
@@ -172,11 +172,12 @@ TEST_P(shown_box, shows_the_new_text_as_painting_it_whole_does) {
   const paint_counter viewport(*box.viewport());
   replace_changed_lines(box, c.after);
   let_the_toolkit_work();
-  const int painted_rows = rows(viewport.painted);  // before the grab paints the box again
+  // The box paints every line within the bounds of what it repaints.
+  const int painted_height = viewport.painted.boundingRect().height();  // before the grab
   EXPECT_EQ(box.toPlainText(), c.after);
   EXPECT_TRUE(shown() == painted_whole());
   if (c.few_rows) {
-    EXPECT_LT(painted_rows, box.viewport()->height() / 2);
+    EXPECT_LT(painted_height, box.viewport()->height() / 2);
   }
   const QSize ranges = bar_ranges();
   box.setPlainText(c.after);
@@ -191,6 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         shown_case{"one_line_changed", long_table,
                    table_lines(0, 5) + table_lines(5, 1, "0.75") + table_lines(6, 54), 0, true},
+        shown_case{"one_line_changed_low_in_the_view", long_table,
+                   table_lines(0, 14) + table_lines(14, 1, "0.75") + table_lines(15, 45), 0, true},
         shown_case{"lines_changed_below_the_view", long_table,
                    table_lines(0, 50) + table_lines(50, 3, "7") + table_lines(53, 7), 0, true},
         shown_case{"two_runs_changed", long_table,

@@ -131,8 +131,13 @@ void edit_lines(QTextDocument& document, const std::vector<line_change>& changes
   cursor.endEditBlock();
 }
 
+// The caret is moved only when it is elsewhere: even a move onto itself repaints its row at the
+// top, and the box paints every line within the bounds of what it repaints, so that the changed
+// rows of a new text's table took 1.6 ms to paint where they alone take 0.6.
 void show_from_top(QPlainTextEdit& box) {
-  box.moveCursor(QTextCursor::Start);
+  if (box.textCursor().position() != 0) {
+    box.moveCursor(QTextCursor::Start);
+  }
   box.verticalScrollBar()->setValue(box.verticalScrollBar()->minimum());
   box.horizontalScrollBar()->setValue(box.horizontalScrollBar()->minimum());
 }
