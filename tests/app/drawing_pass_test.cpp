@@ -8,6 +8,7 @@
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
 #include "gdi/gdi.h"
+#include "gdi/pixel_view.h"
 #include "parser/func_list.h"
 #include "plotwork/drawing_resources.h"
 #include "plotwork/pixel_ratio.h"
@@ -159,10 +160,9 @@ TEST_F(drawing_pass_test, AnEscapingExceptionClearsTheBusyFlag) {
 // The words of a picture of the view at ratio whose every pixel is c.
 std::vector<std::uint32_t> filled(const plotwork::tdrawing_params& dp, plotwork::tpixel_ratio ratio,
                                   gdi::COLORREF c) {
-  const std::uint32_t word = (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
   return std::vector<std::uint32_t>(
       static_cast<std::size_t>(ratio.device_edge(dp.buf_size.x)) * ratio.device_edge(dp.buf_size.y),
-      word);
+      gdi::to_pixel(c));
 }
 
 void put_pixels(winapi::bitmaps::tbitmap& picture, const std::vector<std::uint32_t>& words) {
