@@ -42,7 +42,8 @@ struct plot_request {
 
 plot_request read_plot_request(std::span<char* const> args, bool wants_out, const char* usage) {
   plot_request request;
-  std::vector<option> options = view_options(request.dp);
+  // A picture needs a pixel each way; a table of no columns is empty.
+  std::vector<option> options = view_options(request.dp, wants_out ? 1 : 0);
   options.push_back(pixel_ratio_option(request.ratio));
   if (wants_out) {
     options.push_back({"--out", [&request](std::string_view value) { request.out = value; }});
@@ -189,10 +190,6 @@ int run_render(std::span<char* const> args) {
       "usage: corvale-cli render [--size WxH] [--scale S] [--center X,Y] [--pixel-ratio R] "
       "--out FILE.png|FILE.svg|- [--format png|svg] TEXT");
   const output_format format = output_format_of(*request.out, request.format);
-  const auto& size = request.dp.buf_size;
-  if (size.x == 0 || size.y == 0) {
-    throw usage_error("render: a picture needs at least one pixel in each direction");
-  }
   const std::jthread fonts = load_fonts_meanwhile();
   try {
     return format == output_format::svg ? render_svg(request) : render_png(request);
