@@ -75,8 +75,11 @@ replaced_file::~replaced_file() {
 // folder's default permissions give the file its mode; "wb" never truncates
 // another writer's file, as it is always a new one.
 void replaced_file::open_temporary_beside(const std::string& target) {
+  // The temporary's name is the target's with a dot before and a suffix after, its start
+  // cut where a long name would pass the 255 bytes a name may have.
+  constexpr std::size_t longest_start = 240;
   const std::filesystem::path place = target;
-  const std::string stem = "." + place.filename().string() + ".";
+  const std::string stem = "." + place.filename().string().substr(0, longest_start) + ".";
   constexpr unsigned attempts = 100;
   for (unsigned attempt = 0; attempt < attempts; ++attempt) {
     const std::string candidate = (place.parent_path() / (stem + random_suffix(attempt))).string();

@@ -33,6 +33,17 @@ TEST_F(replaced_file_test, TheOldFileStaysWholeUntilTheNewOneIsCommitted) {
   EXPECT_EQ(entries(), std::vector<std::string>{"p.png"});
 }
 
+// The temporary's name adds to the target's; a name of the longest length still has one.
+TEST_F(replaced_file_test, TheLongestNameCanBeReplaced) {
+  const std::string name = std::string(251, 'n') + ".png";
+  write_file(path(name), "OLD");
+  replaced_file file(path(name));
+  std::fputs("NEW", file.stream());
+  file.commit();
+  EXPECT_EQ(contents_of(path(name)), "NEW");
+  EXPECT_EQ(entries(), std::vector<std::string>{name});
+}
+
 TEST_F(replaced_file_test, WithoutACommitNothingChanges) {
   write_file(path("old.png"), "OLD");
   for (const char* name : {"old.png", "new.png"}) {
