@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "run_cli.h"
@@ -91,25 +91,33 @@ TEST_F(cli_output_file, KilledInsideAWriteLeavesTheOldFile) {
 // are those that one of them writes alone.
 TEST_F(cli_output_file, ParallelRendersToOneFileLeaveOneWholePicture) {
   constexpr int writers = 16;
+  const std::string text = "sin(x) 1/x tg(x) sin(1/x)";
   for (const char* file : {"p.png", "p.svg"}) {
     SCOPED_TRACE(file);
+    const std::string format = fs::path(file).extension().string().substr(1);
+    std::vector<std::string> sizes;
     std::vector<std::string> alone;
-    std::string script;
     for (int i = 0; i < writers; ++i) {
-      const std::string size = std::to_string(400 + 20 * i) + "x300";
-      const std::string text = "sin(x) 1/x tg(x) sin(1/x)";
-      const std::string format = fs::path(file).extension().string().substr(1);
+      sizes.push_back(std::to_string(400 + 20 * i) + "x300");
       const cli_result r =
-          run_cli({"render", "--size", size, "--out", "-", "--format", format, text});
+          run_cli({"render", "--size", sizes.back(), "--out", "-", "--format", format, text});
       ASSERT_EQ(r.status, 0) << r.err;
       alone.push_back(r.out);
-      script += std::string(CORVALE_CLI) + " render --size " + size + " --out " + path(file) +
-                " '" + text + "' & ";
     }
-    script += "wait";
     for (int round = 0; round < 5; ++round) {
       SCOPED_TRACE("round " + std::to_string(round));
-      ASSERT_EQ(std::system(script.c_str()), 0);
+      std::vector<cli_result> results(writers);
+      {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < writers; ++i) {
+          threads.emplace_back([&, i] {
+            results[i] = run_cli({"render", "--size", sizes[i], "--out", path(file), text});
+          });
+        }
+      }
+      for (const cli_result& r : results) {
+        EXPECT_EQ(r.status, 0) << r.err;
+      }
       const std::string written = contents_of(path(file));
       EXPECT_NE(std::find(alone.begin(), alone.end(), written), alone.end())
           << written.size() << " bytes that no writer wrote alone";

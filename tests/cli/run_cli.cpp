@@ -19,7 +19,8 @@ struct pipe_pair {
   int write_end = -1;
   pipe_pair() {
     int fds[2];
-    if (pipe(fds) != 0) {
+    // Closed on exec, so that a process another thread starts meanwhile holds no end of them.
+    if (pipe2(fds, O_CLOEXEC) != 0) {
       throw std::runtime_error("pipe failed");
     }
     read_end = fds[0];
