@@ -71,12 +71,11 @@ replaced_file::~replaced_file() {
   discard();
 }
 
-// The temporary is created as the target would be, so that the umask and the
-// folder's default permissions give the file its mode; "wb" never truncates
-// another writer's file, as it is always a new one.
+// The temporary is always a new file, never another writer's, and has the mode
+// a new target would: the umask and the folder's default permissions give it.
+// Its name is the target's with a dot before and a suffix after, the target's
+// cut where a long one would pass the 255 bytes a name may have.
 void replaced_file::open_temporary_beside(const std::string& target) {
-  // The temporary's name is the target's with a dot before and a suffix after, its start
-  // cut where a long name would pass the 255 bytes a name may have.
   constexpr std::size_t longest_start = 240;
   const std::filesystem::path place = target;
   const std::string stem = "." + place.filename().string().substr(0, longest_start) + ".";
