@@ -83,6 +83,52 @@ TEST(cli_conventions, UsageErrorsNameTheOption) {
   }
 }
 
+// A view the pass cannot draw is the option's fault, said before anything is drawn: a scale
+// must be positive and finite, a centre finite, a side within what the command draws. The
+// literal reader gives infinity past the range of numbers and NaN for 0e5000.
+TEST(cli_conventions, ViewsOutsideTheirRangeAreUsageErrors) {
+  struct row {
+    arguments view;
+    const char* table;   // the message of table, or "" when it accepts the view
+    const char* render;  // the message of render
+  };
+  const char* const scale = "--scale: must be a positive finite number: ";
+  const char* const center = "--center: each coordinate must be a finite number: ";
+  for (const row& c : {
+           row{{"--scale", "0"}, scale, scale},
+           row{{"--scale", "-0"}, scale, scale},
+           row{{"--scale", "-1"}, scale, scale},
+           row{{"--scale", "1e-5000"}, scale, scale},
+           row{{"--scale", "1e5000"}, scale, scale},
+           row{{"--scale", "-1e5000"}, scale, scale},
+           row{{"--scale", "0e5000"}, scale, scale},
+           row{{"--scale", "nan"}, "--scale: not a number: ", "--scale: not a number: "},
+           row{{"--center", "1e5000,0"}, center, center},
+           row{{"--center", "0,-1e5000"}, center, center},
+           row{{"--center", "0e5000,0"}, center, center},
+           row{{"--size", "0x10"}, "", "--size: each side must be a whole number from 1 to 8192: "},
+           row{{"--size", "8193x10"},
+               "--size: each side must be a whole number from 0 to 8192: ",
+               "--size: each side must be a whole number from 1 to 8192: "},
+       }) {
+    for (const bool render : {false, true}) {
+      arguments args = render ? arguments{"render", "--out", "-"} : arguments{"table"};
+      args.insert(args.end(), c.view.begin(), c.view.end());
+      args.push_back("x");
+      const std::string message = render ? c.render : c.table;
+      const cli_result r = run_cli(args);
+      SCOPED_TRACE(args[0] + " " + c.view[0] + " " + c.view[1]);
+      if (message.empty()) {
+        EXPECT_EQ(r.status, 0) << r.err;
+      } else {
+        EXPECT_EQ(r.status, 64);
+        EXPECT_TRUE(r.out.empty()) << "nothing drawn";
+        EXPECT_EQ(r.err, "corvale-cli: " + message + c.view[1] + "\n");
+      }
+    }
+  }
+}
+
 TEST(cli_conventions, RenderToStandardOutputWritesTheSamePicture) {
   const std::string path = ::testing::TempDir() + "corvale_conventions_test.png";
   const arguments view = {"--size", "120x90", "--scale", "30", "sin(x) 1/x"};

@@ -66,8 +66,9 @@ TEST(cli_table, ValuesPastTheFixedFormShowInTheExponentForm) {
   }
 }
 
+// So small a scale takes the pass's numbers past the 32-bit integers.
 TEST(cli_table, AnErrorEndsThePassWithItsName) {
-  const cli_result r = run_cli({"table", "--scale", "0", "x"});
+  const cli_result r = run_cli({"table", "--scale", "1e-4930", "x"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err.rfind("CONSTRAINT_ERROR: ", 0), 0u) << r.err;
@@ -81,12 +82,12 @@ TEST(cli_table, HostileViews) {
   };
   for (const row& c :
        {row{{"--scale", "1e-4000"}, 0}, row{{"--scale", "1e4000"}, 0},
-        row{{"--scale", "0e5000"}, 1}, row{{"--scale", "0"}, 1}, row{{"--scale", "-100"}, 1},
-        row{{"--center", "1e4000,-1e4000"}, 0}, row{{"--center", "0e5000,0"}, 0},
-        row{{"--center", "1e300,1e300"}, 0}, row{{"--size", "0x0"}, 0}, row{{"--size", "1x1"}, 0},
-        row{{"--size", "8192x8192"}, 0}, row{{"--size", "8193x10"}, 64},
-        row{{"--size", "10x-1"}, 64}, row{{"--size", "1.5x10"}, 64}, row{{"--size", "10"}, 64},
-        row{{"--scale", "big"}, 64}, row{{"--center", "1"}, 64}}) {
+        row{{"--scale", "1e-4930"}, 1}, row{{"--scale", "0e5000"}, 64}, row{{"--scale", "0"}, 64},
+        row{{"--scale", "-100"}, 64}, row{{"--center", "1e4000,-1e4000"}, 0},
+        row{{"--center", "0e5000,0"}, 64}, row{{"--center", "1e300,1e300"}, 0},
+        row{{"--size", "0x0"}, 0}, row{{"--size", "1x1"}, 0}, row{{"--size", "8192x8192"}, 0},
+        row{{"--size", "8193x10"}, 64}, row{{"--size", "10x-1"}, 64}, row{{"--size", "1.5x10"}, 64},
+        row{{"--size", "10"}, 64}, row{{"--scale", "big"}, 64}, row{{"--center", "1"}, 64}}) {
     std::vector<std::string> args{"table"};
     args.insert(args.end(), c.view.begin(), c.view.end());
     args.push_back("sin(x) 1/x");
@@ -250,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                       empty_field_view{{"--pixel-ratio", "2", "--size", "150x100"}, 300, 200, 2}));
 
 TEST_F(cli_render, WritesWhatWasDrawnWhenThePassFails) {
-  const cli_result r = run_cli({"render", "--scale", "0", "--out", path, "x"});
+  const cli_result r = run_cli({"render", "--scale", "1e-4930", "--out", path, "x"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(read_png(path).width, 300);
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,7 +19,8 @@ struct pipe_pair {
   int write_end = -1;
   pipe_pair() {
     int fds[2];
-    if (pipe(fds) != 0) {
+    // Closed on exec, so that a process another thread starts meanwhile holds no end of them.
+    if (pipe2(fds, O_CLOEXEC) != 0) {
       throw std::runtime_error("pipe failed");
     }
     read_end = fds[0];
@@ -76,6 +78,13 @@ std::vector<std::string> command_line(const std::vector<std::string>& args,
   if (environment.address_space_kib > 0) {
     limits += "ulimit -v " + std::to_string(environment.address_space_kib) + " && ";
   }
+  if (environment.file_size_kib > 0) {
+    // sh counts in blocks of 512 bytes; SIGXFSZ comes to it in its default action.
+    limits += "ulimit -f " + std::to_string(environment.file_size_kib * 2) + " && ";
+    if (!environment.killed_past_file_size) {
+      limits += "trap '' XFSZ && ";
+    }
+  }
   std::vector<std::string> command;
   if (!limits.empty()) {
     command = {"/bin/sh", "-c", limits + "exec \"$0\" \"$@\""};
@@ -132,8 +141,16 @@ cli_result run_cli(const std::vector<std::string>& args, const cli_environment& 
   argv.push_back(nullptr);
   std::vector<std::string> variables = environment.variables;
   const std::vector<char*> env = environment_of(variables);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t pid;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+  const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), env.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(in.read_end);
   close(out.write_end);

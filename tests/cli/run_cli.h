@@ -18,6 +18,8 @@ struct cli_environment {
   std::string output_file{};   // standard output written to this path instead of captured
   long address_space_kib = 0;  // a limit as with `ulimit -v`; 0 for none
   long stack_kib = 0;          // the stack limit as with `ulimit -s`, which a thread reserves
+  long file_size_kib = 0;      // the largest file it may write, as with `ulimit -f`; 0 for any
+  bool killed_past_file_size = true;     // a write past it kills, as by default, or fails
   std::vector<std::string> variables{};  // NAME=VALUE added to the inherited environment
   std::string program{};  // another copy of corvale-cli to run instead of the built one
 };

@@ -20,6 +20,7 @@
 #include "app/cli/view_options.h"
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
+#include "app/replaced_file.h"
 #include "app/texts.h"
 #include "gdi/font_match.h"
 #include "gdi/gdi.h"
@@ -41,7 +42,8 @@ struct plot_request {
 
 plot_request read_plot_request(std::span<char* const> args, bool wants_out, const char* usage) {
   plot_request request;
-  std::vector<option> options = view_options(request.dp);
+  // A picture needs a pixel each way; a table of no columns is empty.
+  std::vector<option> options = view_options(request.dp, wants_out ? 1 : 0);
   options.push_back(pixel_ratio_option(request.ratio));
   if (wants_out) {
     options.push_back({"--out", [&request](std::string_view value) { request.out = value; }});
@@ -150,40 +152,32 @@ int render_png(const plot_request& request) {
   }
   std::string table;
   const int status = run_pass(s, request.text, table);
-  try {
-    write_picture(*request.out, s.buf);
-  } catch (const png_error& e) {
-    throw failure(e.what());
-  }
+  write_picture(*request.out, s.buf);
   return status;
 }
 
-struct file_closer {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// The pass draws into the document instead of a picture; the document is written as it goes.
+// The pass draws into the document instead of a picture; the document is written as it goes,
+// into a file that replaces the old one only once the document is whole.
 int render_svg(const plot_request& request) {
   const std::string& out = *request.out;
-  std::unique_ptr<std::FILE, file_closer> file;
+  std::optional<plotwork_test_main::replaced_file> file;
   if (out != "-") {
-    file.reset(std::fopen(out.c_str(), "wb"));
-    if (!file) {
-      throw failure("cannot open " + out + " for writing");
-    }
+    file.emplace(out);
   }
   plot_state s;
   s.dp = request.dp;
   s.ratio = request.ratio;
   const std::unique_ptr<svg_document> svg =
-      open_svg_document(file ? file.get() : stdout, s.ratio.device_edge(s.dp.buf_size.x),
+      open_svg_document(file ? file->stream() : stdout, s.ratio.device_edge(s.dp.buf_size.x),
                         s.ratio.device_edge(s.dp.buf_size.y), s.ratio);
   s.canvas = svg.get();
   std::string table;
   const int status = run_pass(s, request.text, table);
-  const bool written = svg->finish() && (!file || std::fclose(file.release()) == 0);
-  if (!written) {
+  if (!svg->finish()) {
     throw failure("cannot write " + (file ? out : std::string("standard output")));
+  }
+  if (file) {
+    file->commit();
   }
   return status;
 }
@@ -196,12 +190,14 @@ int run_render(std::span<char* const> args) {
       "usage: corvale-cli render [--size WxH] [--scale S] [--center X,Y] [--pixel-ratio R] "
       "--out FILE.png|FILE.svg|- [--format png|svg] TEXT");
   const output_format format = output_format_of(*request.out, request.format);
-  const auto& size = request.dp.buf_size;
-  if (size.x == 0 || size.y == 0) {
-    throw usage_error("render: a picture needs at least one pixel in each direction");
-  }
   const std::jthread fonts = load_fonts_meanwhile();
-  return format == output_format::svg ? render_svg(request) : render_png(request);
+  try {
+    return format == output_format::svg ? render_svg(request) : render_png(request);
+  } catch (const png_error& e) {
+    throw failure(e.what());
+  } catch (const plotwork_test_main::replaced_file_error& e) {
+    throw failure(e.what());
+  }
 }
 
 }  // namespace cli

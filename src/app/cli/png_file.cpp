@@ -3,15 +3,12 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <memory>
+
+#include "app/replaced_file.h"
 
 namespace cli {
 
 namespace {
-
-struct file_closer {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // libpng writes the signature, the header and every chunk with its length and
 // CRC; the image data is compressed already, so it goes out as chunks of its
@@ -56,14 +53,9 @@ void write_png(std::FILE* out, const std::string& name, int width, int height,
 }
 
 void save_png(const std::string& path, int width, int height, const png_image_data& data) {
-  std::unique_ptr<std::FILE, file_closer> out(std::fopen(path.c_str(), "wb"));
-  if (!out) {
-    throw png_error("cannot open " + path + " for writing");
-  }
-  write_png(out.get(), path, width, height, data);
-  if (std::fclose(out.release()) != 0) {
-    throw png_error("cannot write " + path);
-  }
+  plotwork_test_main::replaced_file file(path);
+  write_png(file.stream(), path, width, height, data);
+  file.commit();
 }
 
 }  // namespace cli

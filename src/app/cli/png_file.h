@@ -19,7 +19,8 @@ class png_error : public std::runtime_error {
 void write_png(std::FILE* out, const std::string& name, int width, int height,
                const png_image_data& data);
 
-// Creates (or replaces) the file at path and writes the PNG into it.
+// Replaces the file at path with the PNG, whole or not at all (see
+// app/replaced_file.h); raises png_error or replaced_file_error.
 void save_png(const std::string& path, int width, int height, const png_image_data& data);
 
 }  // namespace cli

@@ -33,27 +33,48 @@ std::pair<f80, f80> read_pair(std::string_view argument, char separator, std::st
   return {a, b};
 }
 
-int picture_side(f80 v, std::string_view argument) {
-  if (!(v >= 0 && v <= max_picture_side && v == floorl(v))) {
-    throw usage_error("--size: each side must be a whole number from 0 to " +
-                      std::to_string(max_picture_side) + ": " + std::string(argument));
+int picture_side(f80 v, int smallest_side, std::string_view argument) {
+  if (!(v >= smallest_side && v <= max_picture_side && v == floorl(v))) {
+    throw usage_error("--size: each side must be a whole number from " +
+                      std::to_string(smallest_side) + " to " + std::to_string(max_picture_side) +
+                      ": " + std::string(argument));
   }
   return static_cast<int>(v);
 }
 
+// A view is drawn by dividing by the scale and taking logarithms of it: zero, a negative, an
+// infinite or an undefined scale, or a centre at infinity, has no picture.
+f80 view_scale(std::string_view argument) {
+  const f80 scale = read_number(argument, "--scale");
+  if (!(scale > 0 && std::isfinite(scale))) {
+    throw usage_error("--scale: must be a positive finite number: " + std::string(argument));
+  }
+  return scale;
+}
+
+std::pair<f80, f80> view_centre(std::string_view argument) {
+  const auto [x, y] = read_pair(argument, ',', "--center");
+  if (!std::isfinite(x) || !std::isfinite(y)) {
+    throw usage_error("--center: each coordinate must be a finite number: " +
+                      std::string(argument));
+  }
+  return {x, y};
+}
+
 }  // namespace
 
-std::vector<option> view_options(plotwork::tdrawing_params& dp) {
+std::vector<option> view_options(plotwork::tdrawing_params& dp, int smallest_side) {
   return {
       {"--size",
-       [&dp](std::string_view value) {
+       [&dp, smallest_side](std::string_view value) {
          const auto [w, h] = read_pair(value, 'x', "--size");
-         dp.buf_size = {picture_side(w, value), picture_side(h, value)};
+         dp.buf_size = {picture_side(w, smallest_side, value),
+                        picture_side(h, smallest_side, value)};
        }},
-      {"--scale", [&dp](std::string_view value) { dp.scale = read_number(value, "--scale"); }},
+      {"--scale", [&dp](std::string_view value) { dp.scale = view_scale(value); }},
       {"--center",
        [&dp](std::string_view value) {
-         const auto [x, y] = read_pair(value, ',', "--center");
+         const auto [x, y] = view_centre(value);
          dp.shiftx = x;
          dp.shifty = y;
        }},

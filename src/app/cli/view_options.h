@@ -15,8 +15,9 @@ inline constexpr int max_picture_side = 8192;
 // The largest pixel ratio: a screen of 8 device pixels per logical one is beyond any made.
 inline constexpr int max_pixel_ratio = 8;
 
-// The three view options, each writing into dp.
-std::vector<option> view_options(plotwork::tdrawing_params& dp);
+// The three view options, each writing into dp: a side of the picture from smallest_side to
+// max_picture_side, a positive finite scale, a finite centre.
+std::vector<option> view_options(plotwork::tdrawing_params& dp, int smallest_side);
 
 // --pixel-ratio R: device pixels per logical pixel of the picture, from 1 to max_pixel_ratio.
 option pixel_ratio_option(plotwork::tpixel_ratio& ratio);
