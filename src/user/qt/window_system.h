@@ -19,6 +19,7 @@
 
 #include "runtime/hot_static.h"
 #include "user/qt/queue_state.h"
+#include "user/qt/termination_watch.h"
 #include "user/qt/toolkit_ticker.h"
 #include "user/qt/window_classes.h"
 #include "user/qt/window_table.h"
@@ -47,8 +48,9 @@ struct window_system {
   // The window that asked for the mouse capture last, until it lets go; it
   // may be destroyed meanwhile, which GetCapture checks.
   HWND captured = 0;
-  queue_state queue;      // the program's one message queue
-  toolkit_ticker ticker;  // when the pump next asks the toolkit for input
+  termination_watch termination;  // what a termination signal closes
+  queue_state queue;              // the program's one message queue
+  toolkit_ticker ticker;          // when the pump next asks the toolkit for input
 };
 
 // A guard check and a load: the pump asks for it on every call.
