@@ -84,6 +84,12 @@ BOOL ScreenToClient(HWND window, POINT* point);
 // pixel in each direction, rounded up.
 double device_pixel_ratio(HWND window);
 
+// What the program says when the window system it names (DISPLAY,
+// WAYLAND_DISPLAY, QT_QPA_PLATFORM) cannot be reached: report is called in
+// place of every message of the toolkit's start, and the process then ends
+// with status 1 (our own operation: the system's session always has one).
+void on_unreachable_window_system(void (*report)());
+
 // Termination signals (our own operation: the system ends a program's
 // session with messages instead). SIGTERM, SIGINT and SIGHUP then ask the
 // window to close as the window manager's close button does: WM_CLOSE waits

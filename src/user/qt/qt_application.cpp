@@ -10,6 +10,7 @@
 #include "user/qt/input_filter.h"
 #include "user/qt/toolkit_translation.h"
 #include "user/qt/window_system.h"
+#include "user/user.h"
 
 namespace user::detail {
 namespace {
@@ -18,15 +19,42 @@ bool window_system_named() {
   return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-// The toolkit ends the process when its platform cannot start; say so in one
-// line instead of its own trace and abort.
-void report_start_failure(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message) {
-  if (type == QtFatalMsg) {
+void hold_start_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  the_window_system().start_messages.push_back({.type = type,
+                                                .file = context.file,
+                                                .function = context.function,
+                                                .category = context.category,
+                                                .line = context.line,
+                                                .text = message});
+}
+
+// The toolkit ends the process when no platform can start: the program's own
+// line (or one of ours) then stands for the toolkit's trace and abort.
+void end_unreachable(const QString& message) {
+  if (const auto report = the_window_system().report_unreachable) {
+    report();
+  } else {
     std::fprintf(stderr, "cannot open a window: %s\n", message.toLocal8Bit().constData());
-    std::_Exit(1);
   }
-  the_window_system().toolkit_handler(type, context, message);
+  std::_Exit(1);
+}
+
+void on_start_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    end_unreachable(message);
+  }
+  hold_start_message(type, context, message);
+}
+
+// The platform started: what it said goes out as if never held.
+void give_out_start_messages() {
+  window_system& ws = the_window_system();
+  for (const toolkit_message& m : ws.start_messages) {
+    const QMessageLogContext context(m.file.constData(), m.line, m.function.constData(),
+                                     m.category.constData());
+    ws.toolkit_handler(m.type, context, m.text);
+  }
+  ws.start_messages.clear();
 }
 
 QApplication* create_application() {
@@ -35,11 +63,12 @@ QApplication* create_application() {
   static char name[] = "corvale";
   static char* argv[] = {name, nullptr};
   QtMessageHandler& toolkit_handler = the_window_system().toolkit_handler;
-  toolkit_handler = qInstallMessageHandler(report_start_failure);
+  toolkit_handler = qInstallMessageHandler(on_start_message);
   // Never deleted: from an exit handler the deletion would race the
   // toolkit's own statics, torn down in an order we do not control.
   auto* app = new QApplication(argc, argv);
   qInstallMessageHandler(toolkit_handler);
+  give_out_start_messages();
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(CORVALE_APP_ID);  // the desktop entry's name
   return app;
@@ -68,3 +97,11 @@ QApplication* application() {
 }
 
 }  // namespace user::detail
+
+namespace user {
+
+void on_unreachable_window_system(void (*report)()) {
+  detail::the_window_system().report_unreachable = report;
+}
+
+}  // namespace user

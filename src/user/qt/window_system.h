@@ -11,6 +11,8 @@
 // flag excepted. A test may reset a part that no live window refers to (the
 // queue: the_window_system().queue = {}), never the whole.
 
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 #include <deque>
 #include <map>
@@ -29,12 +31,26 @@ class QApplication;
 
 namespace user::detail {
 
+// One message of the toolkit, with the place it names.
+struct toolkit_message {
+  QtMsgType type;
+  QByteArray file, function, category;
+  int line;
+  QString text;
+};
+
 struct window_system {
   // The toolkit's application object, once a window system could be reached:
   // one the program made itself before, or ours. Null until then.
   QApplication* application = nullptr;
   // The toolkit's message handler, set aside while the application object is made.
   QtMessageHandler toolkit_handler = nullptr;
+  // The toolkit's messages while the application object is made, held back
+  // until it is: a platform that cannot start ends with a fatal one, and then
+  // none of them is shown.
+  std::vector<toolkit_message> start_messages;
+  // What the program says in their place when no platform can start; null for the toolkit's own.
+  void (*report_unreachable)() = nullptr;
   // Every live window by handle, which is creation order; a record lives
   // until DestroyWindow.
   std::map<HWND, std::unique_ptr<window_record>> windows;
