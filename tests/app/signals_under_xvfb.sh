@@ -15,16 +15,9 @@ corvale="$work/corvale"
 printf '#!/bin/sh\nexec env --default-signal=INT,TERM,HUP "%s"\n' "$real_corvale" >"$corvale"
 chmod +x "$corvale"
 
-# Waits up to 20 s for the program to end and checks that the signal ended it, without a report.
+# Waits for the program to end and checks that the signal ended it, without a report.
 expect_end_by() {
-  for _ in $(seq 400); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$program_pid" 2>/dev/null && fail "$2: the program is still running"
-  local status=0
-  wait "$program_pid" || status=$?
-  program_pid=
+  expect_end "$2"
   [ "$status" = $((128 + $(kill -l "$1"))) ] || fail "$2: status $status"
   [ ! -s "$work/out" ] || fail "$2: a report after the program was ended"
 }
