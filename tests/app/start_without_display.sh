@@ -44,4 +44,27 @@ expect_friendly_end "there is no display" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QP
 dead=$(dead_display)
 expect_friendly_end "cannot open a window on the display $dead" \
   -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$dead"
-echo "without a display, or with a dead one: status 1, the reason on standard error, no report"
+
+# A platform that needs no display starts whatever DISPLAY names; SIGTERM,
+# once the program catches it, then ends its session cleanly.
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen DISPLAY="$dead" "$corvale" >"$out" 2>"$err" &
+pid=$!
+# The kernel's mask of caught signals, in hex: SIGTERM (15) is its bit 14.
+catches_term() {
+  local caught
+  caught=$(sed -n 's/^SigCgt:\t//p' "/proc/$pid/status" 2>/dev/null) || return 1
+  ((16#${caught:-0} >> 14 & 1))
+}
+for _ in $(seq 200); do
+  catches_term && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.05
+done
+catches_term || fail "offscreen with DISPLAY=$dead: no window session"
+kill -s TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" = 0 ] || fail "offscreen with DISPLAY=$dead: status $status"
+grep -qxF "checked pool: no blocks still allocated" "$out" || fail "offscreen: no clean report"
+echo "without a display, or with a dead one: status 1, the reason on standard error, no report;" \
+  "offscreen with a dead one: a session"
