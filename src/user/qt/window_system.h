@@ -8,12 +8,10 @@
 // never deleted either, for the same reason. Everything else of the layer is
 // reached from here or owned by the toolkit (widgets, event filters).
 // Only the thread that created the first window touches it, the ticker's
-// flag excepted. A test may reset a part that no live window refers to (the
-// queue: the_window_system().queue = {}), never the whole.
+// flag and the toolkit's messages while it starts excepted. A test may reset
+// a part that no live window refers to (the queue:
+// the_window_system().queue = {}), never the whole.
 
-#include <QByteArray>
-#include <QString>
-#include <QtGlobal>
 #include <deque>
 #include <map>
 #include <memory>
@@ -22,6 +20,7 @@
 #include "runtime/hot_static.h"
 #include "user/qt/queue_state.h"
 #include "user/qt/termination_watch.h"
+#include "user/qt/toolkit_start.h"
 #include "user/qt/toolkit_ticker.h"
 #include "user/qt/window_classes.h"
 #include "user/qt/window_table.h"
@@ -31,26 +30,11 @@ class QApplication;
 
 namespace user::detail {
 
-// One message of the toolkit, with the place it names.
-struct toolkit_message {
-  QtMsgType type;
-  QByteArray file, function, category;
-  int line;
-  QString text;
-};
-
 struct window_system {
   // The toolkit's application object, once a window system could be reached:
   // one the program made itself before, or ours. Null until then.
   QApplication* application = nullptr;
-  // The toolkit's message handler, set aside while the application object is made.
-  QtMessageHandler toolkit_handler = nullptr;
-  // The toolkit's messages while the application object is made, held back
-  // until it is: a platform that cannot start ends with a fatal one, and then
-  // none of them is shown.
-  std::vector<toolkit_message> start_messages;
-  // What the program says in their place when no platform can start; null for the toolkit's own.
-  void (*report_unreachable)() = nullptr;
+  toolkit_start start;  // the toolkit's messages while it starts
   // Every live window by handle, which is creation order; a record lives
   // until DestroyWindow.
   std::map<HWND, std::unique_ptr<window_record>> windows;
