@@ -84,6 +84,22 @@ BOOL ScreenToClient(HWND window, POINT* point);
 // pixel in each direction, rounded up.
 double device_pixel_ratio(HWND window);
 
+// What the program says when the window system it names (DISPLAY,
+// WAYLAND_DISPLAY, QT_QPA_PLATFORM) cannot be reached: report is called in
+// place of every message of the toolkit's start, and the process then ends
+// with status 1 (our own operation: the system's session always has one).
+void on_unreachable_window_system(void (*report)());
+
+// Termination signals (our own operation: the system ends a program's
+// session with messages instead). From this call on SIGTERM, SIGINT and
+// SIGHUP ask the window to close as the window manager's close button does:
+// WM_CLOSE waits in the queue like any request, so an open box holds it back
+// until it is dismissed. Only the first is a request: from then on these
+// signals have their default effect again, and a second one ends the process
+// at once, without a report. A signal the process found ignored (nohup, a
+// script's background job) stays ignored. FALSE for a stale handle.
+BOOL close_on_termination_signals(HWND window);
+
 // Assistive technology (our own operations: the system's windows carry no
 // such texts). The name and description that a screen reader announces for
 // a window or control; and for the picture a form shows in area (client

@@ -54,16 +54,21 @@ request_close() {
   python3 "$x_request" close "$window"
 }
 
-# Waits up to 20 s (a loaded machine pumps slowly) for the program to end, then checks its status and report.
-expect_clean_end() {
+# Waits up to 20 s (a loaded machine pumps slowly) for the program to end; sets status to its status.
+expect_end() {
   for _ in $(seq 400); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.05
   done
   kill -0 "$program_pid" 2>/dev/null && fail "$1: the program is still running"
-  local status=0
+  status=0
   wait "$program_pid" || status=$?
   program_pid=
+}
+
+# Waits for the program to end as expect_end does, then checks its status and report.
+expect_clean_end() {
+  expect_end "$1"
   [ "$status" = 0 ] || fail "$1: status $status"
   grep -qxF "$clean_report" "$work/out" || fail "$1: no clean pool report"
 }

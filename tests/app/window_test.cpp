@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -658,6 +659,23 @@ TEST(window_close, close_during_a_long_drawing_abandons_the_pass) {
   winapi::forms::run();
   EXPECT_FALSE(user::IsWindow(app::window().form.handle));
   EXPECT_FALSE(state().doing_graph);
+}
+
+// A kill or a logout: the form closes as on a close request, and a second
+// signal would end the program at once.
+TEST(window_close, a_termination_signal_during_a_long_drawing_closes_the_window) {
+  const app_widgets w = program();
+  QTimer::singleShot(
+      10, w.form, [&] { type_and_enter(w.expression, "integral(sin(intvar*x),0,1,1000000) x"); });
+  QTimer::singleShot(200, w.form, [] { std::raise(SIGTERM); });
+  winapi::forms::run();
+  EXPECT_FALSE(user::IsWindow(app::window().form.handle));
+  EXPECT_FALSE(state().doing_graph);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+  }
 }
 
 }  // namespace

@@ -10,20 +10,25 @@
 #include "app/window/command_line.h"
 #include "app/window/main_window.h"
 #include "debug_options/checked_pool.h"
+#include "user/user.h"
 
 namespace {
 
 // The status of a session whose pool found a misuse or kept a block.
 constexpr int status_pool_fault = 3;
 
-// The exception's internal name and place mean nothing to a user.
+// In place of an exception's internal name and place, or of the toolkit's
+// advice to reinstall it: neither tells a user that the display is missing.
 void report_start_failure() {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     std::fprintf(stderr,
                  "corvale: there is no display (DISPLAY and WAYLAND_DISPLAY are unset); "
                  "corvale-cli works without one\n");
   } else {
-    std::fprintf(stderr, "corvale: cannot open a window on this display\n");
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr,
+                 "corvale: cannot open a window on the display %s; corvale-cli works without one\n",
+                 display ? display : std::getenv("WAYLAND_DISPLAY"));
   }
 }
 
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
     return *status;
   }
   debug_options::configure_d_pool();
+  user::on_unreachable_window_system(report_start_failure);
   try {
     plotwork_test_main::run();
   } catch (const std::exception&) {

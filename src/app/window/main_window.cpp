@@ -81,6 +81,8 @@ void start(plot_state& s) {
   create_controls(w);
   create_accelerators(w);
   install_handlers(w);
+  // A logout or Ctrl+C in the terminal closes the form as its close button does.
+  user::close_on_termination_signals(w.form.handle);
   count_all();
 }
 

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <cstdio>
 #include <cstdlib>
 
 #include "user/qt/accessibility.h"
 #include "user/qt/caret_rest.h"
 #include "user/qt/input_filter.h"
+#include "user/qt/toolkit_start.h"
 #include "user/qt/toolkit_translation.h"
 #include "user/qt/window_system.h"
 
@@ -18,28 +18,16 @@ bool window_system_named() {
   return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-// The toolkit ends the process when its platform cannot start; say so in one
-// line instead of its own trace and abort.
-void report_start_failure(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message) {
-  if (type == QtFatalMsg) {
-    std::fprintf(stderr, "cannot open a window: %s\n", message.toLocal8Bit().constData());
-    std::_Exit(1);
-  }
-  the_window_system().toolkit_handler(type, context, message);
-}
-
 QApplication* create_application() {
   // The toolkit keeps referring to its arguments.
   static int argc = 1;
   static char name[] = "corvale";
   static char* argv[] = {name, nullptr};
-  QtMessageHandler& toolkit_handler = the_window_system().toolkit_handler;
-  toolkit_handler = qInstallMessageHandler(report_start_failure);
+  hold_toolkit_messages();
   // Never deleted: from an exit handler the deletion would race the
   // toolkit's own statics, torn down in an order we do not control.
   auto* app = new QApplication(argc, argv);
-  qInstallMessageHandler(toolkit_handler);
+  give_out_toolkit_messages();
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(CORVALE_APP_ID);  // the desktop entry's name
   return app;

@@ -8,10 +8,10 @@
 // never deleted either, for the same reason. Everything else of the layer is
 // reached from here or owned by the toolkit (widgets, event filters).
 // Only the thread that created the first window touches it, the ticker's
-// flag excepted. A test may reset a part that no live window refers to (the
-// queue: the_window_system().queue = {}), never the whole.
+// flag and the toolkit's messages while it starts excepted. A test may reset
+// a part that no live window refers to (the queue:
+// the_window_system().queue = {}), never the whole.
 
-#include <QtGlobal>
 #include <deque>
 #include <map>
 #include <memory>
@@ -19,6 +19,8 @@
 
 #include "runtime/hot_static.h"
 #include "user/qt/queue_state.h"
+#include "user/qt/termination_watch.h"
+#include "user/qt/toolkit_start.h"
 #include "user/qt/toolkit_ticker.h"
 #include "user/qt/window_classes.h"
 #include "user/qt/window_table.h"
@@ -32,8 +34,7 @@ struct window_system {
   // The toolkit's application object, once a window system could be reached:
   // one the program made itself before, or ours. Null until then.
   QApplication* application = nullptr;
-  // The toolkit's message handler, set aside while the application object is made.
-  QtMessageHandler toolkit_handler = nullptr;
+  toolkit_start start;  // the toolkit's messages while it starts
   // Every live window by handle, which is creation order; a record lives
   // until DestroyWindow.
   std::map<HWND, std::unique_ptr<window_record>> windows;
@@ -47,8 +48,9 @@ struct window_system {
   // The window that asked for the mouse capture last, until it lets go; it
   // may be destroyed meanwhile, which GetCapture checks.
   HWND captured = 0;
-  queue_state queue;      // the program's one message queue
-  toolkit_ticker ticker;  // when the pump next asks the toolkit for input
+  termination_watch termination;  // what a termination signal closes
+  queue_state queue;              // the program's one message queue
+  toolkit_ticker ticker;          // when the pump next asks the toolkit for input
 };
 
 // A guard check and a load: the pump asks for it on every call.
