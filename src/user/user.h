@@ -1,6 +1,6 @@
 #pragma once
 // The window-system operations under their Windows names, done over Qt 6
-// Widgets. They give the effects the system relies on:
+// Widgets. They give the effects the program relies on:
 // - one message queue for the program. Every key, button, move and wheel
 //   event that the toolkit delivers to one of our windows waits there as a
 //   message and reaches its window only through DispatchMessageA; a built-in
@@ -84,7 +84,7 @@ BOOL ScreenToClient(HWND window, POINT* point);
 // pixel in each direction, rounded up.
 double device_pixel_ratio(HWND window);
 
-// Assistive technology (our own operations: the system's windows carry no
+// Assistive technology (our own operations: Windows' windows carry no
 // such texts). The name and description that a screen reader announces for
 // a window or control; and for the picture a form shows in area (client
 // coordinates), announced as a graphic within the form. FALSE for a stale
