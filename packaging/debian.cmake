@@ -14,7 +14,7 @@ and the curves follow the function itself instead of joining sample points.
 
 The package holds the window program, corvale, and its headless twin,
 corvale-cli, which evaluates and tabulates expressions and renders plots
-as PNG files without a display.")
+as PNG or SVG files without a display.")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -1,5 +1,5 @@
 #pragma once
-// The one number type of the system: the x87 80-bit extended format.
+// The one number type of the program: the x87 80-bit extended format.
 
 #include <limits>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The parser instance of the system: the engine over f80 with the literal
+// The parser instance of the program: the engine over f80 with the literal
 // reader func_lib::val. Callers parse through these two functions.
 
 #include <cstdint>

@@ -12,14 +12,14 @@ namespace gdi {
 namespace {
 
 // Four cache lines of pixels across: each row of a full block is four neighbouring lines
-// written whole. A block of one line a row leaves the memory's prefetch idle between rows and
-// costs about three times as much on a picture that is not in the cache.
+// written whole. A block of one line a row leaves the memory's prefetch idle between rows,
+// which is what a picture that is not in the cache waits on.
 constexpr int block_columns = 64;
 
 // A picture moved right by up to this many columns is held too: the old columns that the
 // clearing destroys before the moved picture shows them are kept aside, a few words a row,
-// read a row stride apart. At about ten columns that costs as much as the copy of the whole
-// picture, at thirty a quarter more.
+// read a row stride apart. Beyond about ten columns that costs more than the copy of the whole
+// picture.
 constexpr int kept_columns = 8;
 
 // The context of this thread whose batch holds work, so that GdiFlush finds it.

@@ -1,6 +1,6 @@
 #pragma once
 // The drawing operations under their Windows names, done on our own pixel
-// buffers. They give the effects the system relies on and no more:
+// buffers. They give the effects the program relies on and no more:
 // - contexts: the screen (GetDC of the null window, which has no pixels), a
 //   registered window's client area, and memory contexts that draw into the
 //   bitmap selected into them (a fresh one holds an empty stock bitmap, the

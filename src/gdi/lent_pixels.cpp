@@ -53,9 +53,8 @@ void stream_setting_by_4(std::uint32_t* __restrict out, const std::uint32_t* __r
 }
 
 // As stream_setting_by_4, a whole cache line a store: each line leaves for memory at once,
-// where four stores of a quarter must meet in a write-combining buffer first. In a pan step the
-// copy took 0.24 ms against 0.35 ms. The upper vector halves are cleared after, since left in
-// use they slowed the drawing that follows by a fifth.
+// where four stores of a quarter must meet in a write-combining buffer first. The upper vector
+// halves are cleared after, since left in use they slow the x87 drawing that follows.
 __attribute__((target("avx512f"))) void stream_setting_by_16(std::uint32_t* __restrict out,
                                                              const std::uint32_t* __restrict in,
                                                              std::size_t count,
@@ -75,7 +74,7 @@ __attribute__((target("avx512f"))) void stream_setting_by_16(std::uint32_t* __re
 using stream_function = void (*)(std::uint32_t* __restrict, const std::uint32_t* __restrict,
                                  std::size_t, std::uint32_t);
 
-// The widest store the processor and the system support.
+// The widest store the processor and the operating system support.
 stream_function stream_setting() {
   static const stream_function best =
       __builtin_cpu_supports("avx512f") ? stream_setting_by_16 : stream_setting_by_4;

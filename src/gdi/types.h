@@ -1,6 +1,6 @@
 #pragma once
 // The drawing types under their Windows names: our own declarations of what
-// the system passes to and gets from the drawing operations. Handles point at
+// the program passes to and gets from the drawing operations. Handles point at
 // objects of this library; a null handle means failure.
 
 #include <cstdint>

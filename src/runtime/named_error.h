@@ -1,5 +1,5 @@
 #pragma once
-// Every failure of the system is an exception that carries its full name
+// Every failure of the program is an exception that carries its full name
 // ("FUNC_LIB.F80_PARSER.BAD_BRACKETS") and a message, which the window's
 // catch-all and the CLI show together.
 

@@ -1,6 +1,6 @@
 #pragma once
 // The window-system operations under their Windows names, done over Qt 6
-// Widgets. They give the effects the system relies on:
+// Widgets. They give the effects the program relies on:
 // - one message queue for the program. Every key, button, move and wheel
 //   event that the toolkit delivers to one of our windows waits there as a
 //   message and reaches its window only through DispatchMessageA; a built-in
@@ -87,10 +87,10 @@ double device_pixel_ratio(HWND window);
 // What the program says when the window system it names (DISPLAY,
 // WAYLAND_DISPLAY, QT_QPA_PLATFORM) cannot be reached: report is called in
 // place of every message of the toolkit's start, and the process then ends
-// with status 1 (our own operation: the system's session always has one).
+// with status 1 (our own operation: a Windows session always has one).
 void on_unreachable_window_system(void (*report)());
 
-// Termination signals (our own operation: the system ends a program's
+// Termination signals (our own operation: Windows ends a program's
 // session with messages instead). From this call on SIGTERM, SIGINT and
 // SIGHUP ask the window to close as the window manager's close button does:
 // WM_CLOSE waits in the queue like any request, so an open box holds it back
@@ -100,7 +100,7 @@ void on_unreachable_window_system(void (*report)());
 // script's background job) stays ignored. FALSE for a stale handle.
 BOOL close_on_termination_signals(HWND window);
 
-// Assistive technology (our own operations: the system's windows carry no
+// Assistive technology (our own operations: Windows' windows carry no
 // such texts). The name and description that a screen reader announces for
 // a window or control; and for the picture a form shows in area (client
 // coordinates), announced as a graphic within the form. FALSE for a stale

@@ -1,5 +1,5 @@
 #pragma once
-// Conversions between the UTF-8 bytes the system holds its texts in and the
+// Conversions between the UTF-8 bytes the program holds its texts in and the
 // UTF-16 units of the wide window operations, under their Windows names.
 // Only code page 65001 (CP_UTF8) is provided.
 //

@@ -1,5 +1,5 @@
 #pragma once
-// The one place where the system's UTF-8 texts meet the platform: narrow
+// The one place where the program's UTF-8 texts meet the platform: narrow
 // copies for the "A" operations, UTF-16 copies for the "W" operations.
 
 #include <string_view>

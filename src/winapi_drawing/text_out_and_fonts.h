@@ -1,5 +1,5 @@
 #pragma once
-// Drawing the system's UTF-8 texts into a context, and the fonts they are
+// Drawing the program's UTF-8 texts into a context, and the fonts they are
 // drawn in.
 
 #include <cstdint>

@@ -34,7 +34,7 @@ std::string_view read_arguments(std::span<char* const> args, std::span<const opt
 // end at its end, which the output of a command almost always has.
 std::string read_text(std::string_view argument);
 
-// A number read with the system's literal reader (a leading "-" allowed);
+// A number read with the plotter's literal reader (a leading "-" allowed);
 // anything left over is a usage error.
 f80 read_number(std::string_view argument, std::string_view option);
 

@@ -1,8 +1,8 @@
 #pragma once
 // The picture as an SVG document (see svg_canvas.h). The writer lives in a
 // module of its own, loaded only when an SVG is asked for: cairo and the dozen
-// libraries it brings would otherwise be loaded by every command, which costs a
-// PNG render about a tenth of its time.
+// libraries it brings would otherwise be loaded by every command, PNG renders
+// included.
 
 #include <cstdio>
 #include <memory>

@@ -132,8 +132,8 @@ void edit_lines(QTextDocument& document, const std::vector<line_change>& changes
 }
 
 // The caret is moved only when it is elsewhere: even a move onto itself repaints its row at the
-// top, and the box paints every line within the bounds of what it repaints, so that the changed
-// rows of a new text's table took 1.6 ms to paint where they alone take 0.6.
+// top, and the box paints every line within the bounds of what it repaints, so that the caret's
+// row would make it paint every line from the top down to the changed ones.
 void show_from_top(QPlainTextEdit& box) {
   if (box.textCursor().position() != 0) {
     box.moveCursor(QTextCursor::Start);

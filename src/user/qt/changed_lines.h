@@ -1,11 +1,10 @@
 #pragma once
 // A text box's text replaced by editing only the lines that changed. A new table differs from
 // the last in a few places (one function's values, the rows a pan brings in or takes out), and
-// every other line keeps its layout: setting the table of a new text took 1.2 to 1.4 ms on
-// X, and takes 0.8 ms now. Only the rows that show changed lines are repainted, or everything
-// below the first change that moved the lines after it: where the toolkit repainted the whole
-// box after any change, a new text that changes the last function's values repaints a quarter
-// of a 1,000-row table box.
+// every other line keeps its layout, which the toolkit would otherwise lay out again. Only the
+// rows that show changed lines are repainted, or everything below the first change that moved
+// the lines after it, where the toolkit would repaint the whole box after any change that spans
+// more than one line.
 
 #include <QString>
 #include <QStringList>
