@@ -87,20 +87,29 @@ std::optional<std::size_t> available_memory(std::string_view meminfo) {
   return kilobytes * 1024;
 }
 
-std::size_t default_memory_budget() {
-  if (const char* set = std::getenv("CORVALE_MEMORY_BUDGET")) {
-    if (const std::optional<std::size_t> bytes = read_byte_count(set)) {
+std::size_t memory_budget_of(const budget_sources& sources) {
+  if (sources.variable) {
+    if (const std::optional<std::size_t> bytes = read_byte_count(*sources.variable)) {
       return *bytes;
     }
   }
   std::size_t budget = no_limit;
-  if (const std::optional<std::size_t> limit = address_space_limit()) {
-    budget = std::min(budget, *limit);
+  if (sources.address_space_limit) {
+    budget = std::min(budget, *sources.address_space_limit);
   }
-  if (const std::optional<std::size_t> available = available_memory_now()) {
-    budget = std::min(budget, *available / 2);
+  if (sources.available_memory) {
+    budget = std::min(budget, *sources.available_memory / 2);
   }
   return budget;
+}
+
+std::size_t default_memory_budget() {
+  const char* variable = std::getenv("CORVALE_MEMORY_BUDGET");
+  return memory_budget_of({
+      .variable = variable ? std::optional<std::string_view>(variable) : std::nullopt,
+      .address_space_limit = address_space_limit(),
+      .available_memory = available_memory_now(),
+  });
 }
 
 }  // namespace debug_options

@@ -34,9 +34,19 @@ class charged_to_pool {
   std::size_t bytes_;
 };
 
+// The budget from what the process finds at start: the variable
 // CORVALE_MEMORY_BUDGET when it is set and readable, otherwise the smaller of
-// the address-space limit (when there is one) and half the memory available
-// now; no limit when neither can be read.
+// the address-space limit (when there is one) and half the memory available;
+// no limit when neither is known.
+struct budget_sources {
+  std::optional<std::string_view> variable{};
+  std::optional<std::size_t> address_space_limit{};
+  std::optional<std::size_t> available_memory{};
+};
+std::size_t memory_budget_of(const budget_sources& sources);
+
+// memory_budget_of what this process finds now: the variable, RLIMIT_AS and
+// MemAvailable of /proc/meminfo.
 std::size_t default_memory_budget();
 
 // A number of bytes with an optional suffix K, M or G (powers of 1024);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -122,6 +123,29 @@ TEST(memory_budget, reads_the_available_memory_of_meminfo) {
             std::size_t{24146132} * 1024);
   EXPECT_EQ(available_memory("MemTotal:       24678060 kB\n"), std::nullopt);
   EXPECT_EQ(available_memory("MemAvailable:   24146132"), std::nullopt);
+}
+
+TEST(memory_budget, by_default_is_the_smaller_of_the_limit_and_half_the_available_memory) {
+  constexpr std::size_t gib = std::size_t{1} << 30;
+  constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+  struct row {
+    budget_sources sources;
+    std::size_t budget;
+  };
+  for (const row& r : {
+           row{{.available_memory = 24 * gib}, 12 * gib},
+           row{{.address_space_limit = 2 * gib, .available_memory = 24 * gib}, 2 * gib},
+           row{{.address_space_limit = 20 * gib, .available_memory = 24 * gib}, 12 * gib},
+           row{{.address_space_limit = 2 * gib}, 2 * gib},
+           row{{}, none},
+           // the variable, when readable, wins over both
+           row{{.variable = "64M", .address_space_limit = 2 * gib, .available_memory = 24 * gib},
+               64u << 20},
+           row{{.variable = "100G", .available_memory = 24 * gib}, 100 * gib},
+           row{{.variable = "a lot", .available_memory = 24 * gib}, 12 * gib},
+       }) {
+    EXPECT_EQ(memory_budget_of(r.sources), r.budget);
+  }
 }
 
 }  // namespace
