@@ -21,10 +21,11 @@ constexpr int terms = 100000;
 // A term of "x+x+...+x" holds two nodes (the "+" and the "x"), the name and
 // the description of each, and the operator's vector of two operands: seven
 // blocks. The nodes take 288 bytes of heap, the four short texts 176 and the
-// vector 48; the pool's record of each block comes on top. Nothing of it
-// depends on the allocator: the footprint follows the sizes asked for.
-// 760 leaves room for the records at 24 bytes a block but not at 48.
-constexpr std::size_t most_bytes_per_term = 760;
+// vector 48; the pool's record of each block adds 24, 168 in all: 680.
+// Nothing of it depends on the allocator: the footprint follows the sizes
+// asked for. 700 leaves room for one text a granule of 16 bytes longer (696),
+// not for nodes of 144 bytes (712) or records of 48 bytes a block (848).
+constexpr std::size_t most_bytes_per_term = 700;
 
 TEST(term_footprint, a_term_of_a_chain_holds_its_blocks_and_little_more) {
   func_lib_testing::full_vocabulary v;
