@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <optional>
 
 #include "app/window/command_line.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
   debug_options::configure_d_pool();
   try {
     plotwork_test_main::run();
+  } catch (const std::bad_alloc&) {  // the vocabulary did not fit (CORVALE_MEMORY_BUDGET)
+    std::fprintf(stderr, "corvale: out of memory\n");
+    return 1;
   } catch (const std::exception&) {
     // Start-up failed (no class, no window): no session, so no report.
     report_start_failure();
