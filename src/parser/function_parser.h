@@ -218,6 +218,7 @@ class function_parser {
     }
     const subtree left = t;
     t = {do_new(tmp_t), 1};
+    t.t->childs.reserve(2);  // the two operands, with no one-cell storage released on the way
     // The walks go down a chain of links by a loop: a link on the left adds no level.
     const bool chained = is_left_chain_operator(tmp_t) && is_chain_link(*left.t);
     append_operand(t, left, chained ? 0 : 1);
