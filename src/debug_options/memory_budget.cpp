@@ -18,14 +18,6 @@ namespace {
 
 constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max();
 
-std::optional<std::size_t> address_space_limit() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-    return std::nullopt;
-  }
-  return static_cast<std::size_t>(limit.rlim_cur);
-}
-
 std::optional<std::size_t> available_memory_now() {
   std::ifstream file("/proc/meminfo");
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -33,6 +25,14 @@ std::optional<std::size_t> available_memory_now() {
 }
 
 }  // namespace
+
+std::optional<std::size_t> address_space_limit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(limit.rlim_cur);
+}
 
 budget_exhausted::budget_exhausted(std::size_t budget) noexcept {
   std::snprintf(text_, sizeof text_, "the memory budget of %zu bytes is exhausted", budget);
