@@ -113,6 +113,18 @@ class function_parser {
     }
   }
 
+  // Room for `count` operands in the node of `parent`, with no one-cell
+  // storage released on the way; `pending`, not yet appended, is released
+  // when the room cannot be had, as append_operand would.
+  static void reserve_operands(subtree& parent, const subtree& pending, std::int32_t count) {
+    try {
+      parent.t->childs.reserve(count);
+    } catch (...) {
+      del_tree(pending.t);
+      throw;
+    }
+  }
+
   static void raise_bb_when(bool condition) {
     if (condition) {
       throw bad_brackets();
@@ -218,7 +230,7 @@ class function_parser {
     }
     const subtree left = t;
     t = {do_new(tmp_t), 1};
-    t.t->childs.reserve(2);  // the two operands, with no one-cell storage released on the way
+    reserve_operands(t, left, 2);
     // The walks go down a chain of links by a loop: a link on the left adds no level.
     const bool chained = is_left_chain_operator(tmp_t) && is_chain_link(*left.t);
     append_operand(t, left, chained ? 0 : 1);
