@@ -82,8 +82,9 @@ class checked_pool {
   // budget_exhausted when the block would take the footprint past the budget.
   block_handle allocate(std::size_t size, std::size_t alignment);
   // Releasing the null handle does nothing; a stale handle raises
-  // freeing_deallocated_storage. The memory stays quarantined (not reused)
-  // until more than maximum_logically_freed_memory bytes are held back.
+  // freeing_deallocated_storage. The memory and the slot stay quarantined
+  // (not reused) until more than maximum_logically_freed_memory bytes are
+  // held back, or the budget needs the room.
   void deallocate(const block_handle& block);
 
   // Raises freeing_deallocated_storage unless the block is allocated.
@@ -203,7 +204,10 @@ class checked_pool {
   }
 
   pool_configuration configuration_{};
-  const std::uint64_t* keys_ = &reserved_key;  // hot: a slot's own key_of, one word per slot
+  // Hot: one word per slot, key_of(slot, generation); a free slot's low half
+  // holds the next free slot instead, which its even generation keeps any
+  // handle from matching.
+  const std::uint64_t* keys_ = &reserved_key;
   std::uint64_t* owned_keys_ = nullptr;
   block_record* slots_ = nullptr;
   std::uint32_t slot_count_ = 1;
