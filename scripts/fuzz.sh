@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds into build-fuzz/ with clang 14, AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs the tests of long and deep input there, the
-# window, forms and demonstration suites on the offscreen platform and a storm
-# of random gestures on the window (STORM_SECONDS, default 30), then runs each
-# libFuzzer target for a bounded time (FUZZ_SECONDS each, default 45) from its
-# seed corpus:
+# UndefinedBehaviorSanitizer, runs the tests of long and deep input and of
+# parses refused by the memory budget there, the window, forms and
+# demonstration suites on the offscreen platform and a storm of random gestures
+# on the window (STORM_SECONDS, default 30), then runs each libFuzzer target
+# for a bounded time (FUZZ_SECONDS each, default 45) from its seed corpus:
 #   parse_evaluate_fuzzer: any text parsed, evaluated, copied and released;
 #   draw_pass_fuzzer: a whole drawing pass over any text and view.
 # Each step prints one summary line and keeps its full log in build-fuzz/logs/;
@@ -98,7 +98,7 @@ storm() {
   fi
 }
 
-sanitized func_lib_tests func_lib 'long_chain.EachOperator*:truly_nested/*'
+sanitized func_lib_tests func_lib 'long_chain.EachOperator*:truly_nested/*:texts/budget_refusal.*'
 sanitized cli_tests cli 'cli_eval.LongChains*:cli_eval.DeepNesting*'
 sanitized window_tests app 'window.*:ways/*' all
 sanitized window_tests app window_close.exit_closes_the_window_and_ends_run exit

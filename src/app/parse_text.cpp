@@ -3,6 +3,7 @@
 #include <limits>
 #include <new>
 
+#include "debug_options/memory_budget.h"
 #include "func_lib/f80_parser.h"
 
 namespace plotwork_test_main {
@@ -15,6 +16,8 @@ std::optional<parse_failure> parse_text(const std::string& text,
     fl.release();
     return parse_failure{1};  // indices are 32-bit
   }
+  // The text and its terminated copy count against the budget while the parse holds them.
+  const debug_options::charged_to_pool held(2 * text.size() + 1);
   const std::string s = text + '\0';
   std::int32_t position = 1;
   try {

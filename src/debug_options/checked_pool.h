@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "runtime/named_error.h"
 
@@ -36,6 +37,9 @@ struct pool_configuration {
   std::size_t minimum_to_free = 0;     // bytes given back at once when the quarantine overflows
   bool reset_content_on_free = false;  // overwrite released blocks with a pattern
   bool errors_to_stdout = true;        // where the pool's own messages go (else stderr)
+  // The most the pool's footprint may reach; an allocation past it raises
+  // budget_exhausted, after the quarantine has given back what it holds.
+  std::size_t memory_budget = std::numeric_limits<std::size_t>::max();
 };
 
 // Live handles have odd generations; a free slot has an even one. Slot 0 is
@@ -74,11 +78,13 @@ class checked_pool {
   void configure(const pool_configuration& configuration);
   const pool_configuration& configuration() const { return configuration_; }
 
-  // Never returns a null address; records the allocation's traceback.
+  // Never returns a null address; records the allocation's traceback. Raises
+  // budget_exhausted when the block would take the footprint past the budget.
   block_handle allocate(std::size_t size, std::size_t alignment);
   // Releasing the null handle does nothing; a stale handle raises
-  // freeing_deallocated_storage. The memory stays quarantined (not reused)
-  // until more than maximum_logically_freed_memory bytes are held back.
+  // freeing_deallocated_storage. The memory and the slot stay quarantined
+  // (not reused) until more than maximum_logically_freed_memory bytes are
+  // held back, or the budget needs the room.
   void deallocate(const block_handle& block);
 
   // Raises freeing_deallocated_storage unless the block is allocated.
@@ -128,6 +134,15 @@ class checked_pool {
   std::size_t allocated_blocks() const { return allocated_blocks_; }
   std::size_t allocated_bytes() const { return allocated_bytes_; }
   std::size_t logically_freed_bytes() const { return quarantined_bytes_; }
+  // What the pool holds of the heap: its blocks, live and quarantined, as the
+  // C library's allocator lays them out, the pool's own records of them, and
+  // what is charged to it from outside. Deterministic: it follows the sizes
+  // asked for, not the allocator's state.
+  std::size_t footprint() const { return heap_bytes_ + record_bytes_ + charged_bytes_; }
+  // Memory held outside the pool that counts against its budget (a text being
+  // parsed). charge raises budget_exhausted as allocate would.
+  void charge(std::size_t bytes);
+  void uncharge(std::size_t bytes) noexcept { charged_bytes_ -= bytes; }
   // Every misuse raised since the pool was made, whoever caught the exception.
   std::size_t misuses() const { return bad_dereferences_ + null_dereferences_ + bad_releases_; }
   // Allocations from the same call stack share one stored traceback.
@@ -141,7 +156,6 @@ class checked_pool {
 
  private:
   struct block_record;
-  struct slot_record;
   struct quarantine;
   struct traceback_table;
 
@@ -151,15 +165,19 @@ class checked_pool {
   void print_misuse_counts(std::FILE* out) const;
   const block_record* history_of(const block_handle& block) const;
 
+  void make_room(std::size_t bytes);
   void create_bookkeeping();
   void grow_slots();
   std::uint32_t take_slot();
-  void release_slot(std::uint32_t slot);
-  void quarantine_block(const block_handle& block, const block_record& record) noexcept;
+  void free_slot(std::uint32_t slot);
+  void quarantine_block(std::uint32_t slot) noexcept;
+  void give_back_oldest();
   void give_back_overflow();
+  void give_back_memory(const block_record& block);
   void give_back_everything();
 
   static const std::uint64_t reserved_key;
+  static const std::size_t slot_bytes;  // a slot's key and record
 
   // The compare of the dereference check.
   [[gnu::always_inline]] bool passes_check(const block_handle& block) const {
@@ -186,15 +204,21 @@ class checked_pool {
   }
 
   pool_configuration configuration_{};
-  const std::uint64_t* keys_ = &reserved_key;  // hot: a slot's own key_of, one word per slot
+  // Hot: one word per slot, key_of(slot, generation); a free slot's low half
+  // holds the next free slot instead, which its even generation keeps any
+  // handle from matching.
+  const std::uint64_t* keys_ = &reserved_key;
   std::uint64_t* owned_keys_ = nullptr;
-  slot_record* slots_ = nullptr;
+  block_record* slots_ = nullptr;
   std::uint32_t slot_count_ = 1;
   std::uint32_t slot_capacity_ = 0;
   std::uint32_t free_slot_head_ = 0;  // 0: no free slot
   std::size_t allocated_blocks_ = 0;
   std::size_t allocated_bytes_ = 0;
   std::size_t quarantined_bytes_ = 0;
+  std::size_t heap_bytes_ = 0;    // heap_cost of every block, live or quarantined
+  std::size_t record_bytes_ = 0;  // the slots ever used and the quarantine's entries
+  std::size_t charged_bytes_ = 0;
   // Counted where raised: a handler may catch the exception and go on.
   mutable std::size_t bad_dereferences_ = 0;
   mutable std::size_t null_dereferences_ = 0;

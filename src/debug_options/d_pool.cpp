@@ -1,5 +1,7 @@
 #include "debug_options/checked_pool.h"
 
+#include "debug_options/memory_budget.h"
+
 namespace debug_options {
 
 // Constant-initialised: it exists before any static initialiser allocates.
@@ -12,6 +14,7 @@ void configure_d_pool() {
       .minimum_to_free = 0,
       .reset_content_on_free = false,
       .errors_to_stdout = true,
+      .memory_budget = default_memory_budget(),
   });
 }
 

@@ -2,31 +2,32 @@
 
 #include <new>
 
+#include "debug_options/pool_records.h"
+
 namespace debug_options {
 
-const checked_pool::quarantine::entry* checked_pool::quarantine::find(
-    const block_handle& released) const {
-  // Newest first: a bad handle usually names a block released shortly before.
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (it->slot == released.slot && it->generation == released.generation) {
-      return &*it;
-    }
-  }
-  return nullptr;
-}
-
 // A release runs in destructors and while an exception unwinds, so it must
-// not fail: when even the quarantine's record cannot be had, the block goes
+// not fail: when even the quarantine's entry cannot be had, the block goes
 // back at once, unguarded.
-void checked_pool::quarantine_block(const block_handle& block,
-                                    const block_record& record) noexcept {
+void checked_pool::quarantine_block(std::uint32_t slot) noexcept {
   try {
-    quarantine_->entries.push_back({record, block.slot, block.generation});
+    quarantine_->slots.push_back(slot);
   } catch (const std::bad_alloc&) {
-    ::operator delete (record.address, std::align_val_t{record.alignment});
+    give_back_memory(slots_[slot]);
+    free_slot(slot);
     return;
   }
-  quarantined_bytes_ += record.size;
+  quarantined_bytes_ += slots_[slot].size;
+  record_bytes_ += sizeof(std::uint32_t);
+}
+
+void checked_pool::give_back_oldest() {
+  const std::uint32_t slot = quarantine_->slots.front();
+  quarantine_->slots.pop_front();
+  record_bytes_ -= sizeof(std::uint32_t);
+  quarantined_bytes_ -= slots_[slot].size;
+  give_back_memory(slots_[slot]);
+  free_slot(slot);
 }
 
 // Gives back the oldest blocks once the held bytes exceed the limit: at least
@@ -36,14 +37,11 @@ void checked_pool::give_back_overflow() {
     return;
   }
   std::size_t given = 0;
-  auto& entries = quarantine_->entries;
-  while (!entries.empty() && (quarantined_bytes_ > configuration_.maximum_logically_freed_memory ||
-                              given < configuration_.minimum_to_free)) {
-    const block_record& oldest = entries.front().block;
-    ::operator delete (oldest.address, std::align_val_t{oldest.alignment});
-    given += oldest.size;
-    quarantined_bytes_ -= oldest.size;
-    entries.pop_front();
+  const auto& slots = quarantine_->slots;
+  while (!slots.empty() && (quarantined_bytes_ > configuration_.maximum_logically_freed_memory ||
+                            given < configuration_.minimum_to_free)) {
+    given += slots_[slots.front()].size;
+    give_back_oldest();
   }
 }
 

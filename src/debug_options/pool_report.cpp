@@ -6,7 +6,6 @@
 #include <string>
 
 #include "debug_options/checked_pool.h"
-#include "debug_options/pool_quarantine.h"
 #include "debug_options/pool_records.h"
 #include "debug_options/traceback_table.h"
 
@@ -49,24 +48,22 @@ void checked_pool::print_misuse(const runtime::named_error& error,
   std::FILE* out = configuration_.errors_to_stdout ? stdout : stderr;
   std::fprintf(out, "checked pool: %s: %s\n", error.full_name(), error.message().c_str());
   if (const block_record* record = history_of(block)) {
-    std::fprintf(out, "  the block of %zu bytes was allocated at:\n", record->size);
+    std::fprintf(out, "  the block of %" PRIu32 " bytes was allocated at:\n", record->size);
     tracebacks_->print(out, record->traceback, frame_indent);
   }
   std::fflush(out);
 }
 
-// What the pool still knows of the released block a handle names, if anything.
+// What the pool still knows of the released block a handle names, if
+// anything: its slot keeps the record until it is reused, and a quarantined
+// block's slot is not reused.
 const checked_pool::block_record* checked_pool::history_of(const block_handle& block) const {
   if (block.slot == 0 || block.slot >= slot_count_) {
     return nullptr;
   }
-  const block_record& last = slots_[block.slot].block;
+  const block_record& last = slots_[block.slot];
   const bool slot_not_reused = generation(block.slot) == block.generation + 1;
-  if (slot_not_reused && last.address == block.address) {
-    return &last;
-  }
-  const quarantine::entry* held = quarantine_->find(block);
-  return held == nullptr ? nullptr : &held->block;
+  return slot_not_reused && last.address == block.address ? &last : nullptr;
 }
 
 void checked_pool::print_misuse_counts(std::FILE* out) const {
@@ -100,9 +97,9 @@ void checked_pool::print_report(std::FILE* out) const {
     if ((generation(slot) & 1) == 0) {
       continue;
     }
-    const block_record& live = slots_[slot].block;
+    const block_record& live = slots_[slot];
     const bool traced = !tracebacks_->frames(live.traceback).empty();
-    std::fprintf(out, "  %zu bytes at %p%s\n", live.size, live.address,
+    std::fprintf(out, "  %" PRIu32 " bytes at %p%s\n", live.size, live.address,
                  traced ? ", allocated at:" : "");
     tracebacks_->print(out, live.traceback, frame_indent);
   }

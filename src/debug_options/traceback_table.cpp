@@ -92,6 +92,9 @@ std::uint32_t checked_pool::traceback_table::intern(std::span<void* const> stack
       return it->second;
     }
   }
+  if (tracebacks_.size() == capacity) {
+    return 0;
+  }
   // Should a step fail for want of memory, what was stored before it is
   // merely unreferenced or not found again: the table stays consistent.
   const auto index = static_cast<std::uint32_t>(tracebacks_.size());

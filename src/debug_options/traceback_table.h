@@ -13,11 +13,18 @@
 namespace debug_options {
 
 struct checked_pool::traceback_table {
+  // Indices fit a block record's field; past the last one, new stacks are
+  // stored as the empty traceback, index 0.
+  static constexpr std::uint32_t capacity = std::uint32_t{1} << 26;
+
+  traceback_table() { intern({}); }
+
   // The caller's stack, up to depth frames (none when depth <= 0); returns its index.
   std::uint32_t capture(int depth);
 
   std::span<void* const> frames(std::uint32_t index) const;
-  std::size_t size() const { return tracebacks_.size(); }
+  // The tracebacks stored besides the empty one.
+  std::size_t size() const { return tracebacks_.size() - 1; }
 
   // One line per frame, each starting with indent.
   void print(std::FILE* out, std::uint32_t index, const char* indent) const;

@@ -92,11 +92,21 @@ class dictionary {
   // The longest stored key that is a prefix of k from `position`: its entry
   // goes to v and `position` to just behind it. Without a match both stay.
   bool get_token(const text& k, std::int32_t& position, Entry& v) const {
+    const Entry* found = find_token(k, position);
+    if (found != nullptr) {
+      v = *found;
+    }
+    return found != nullptr;
+  }
+
+  // get_token without the copy: the entry itself, valid while the dictionary
+  // is not changed, or nullptr without a match.
+  const Entry* find_token(const text& k, std::int32_t& position) const {
     if (elements_.is_null()) {
-      return false;
+      return nullptr;
     }
     const node* n = &*elements_;
-    bool matched = false;
+    const Entry* matched = nullptr;
     for (std::int32_t scan = position; k.contains(scan);) {
       const anode& child = n->childs[func_lib::f80_parser::byte_value(k.at(scan))];
       ++scan;
@@ -105,9 +115,8 @@ class dictionary {
       }
       n = &*child;
       if (n->valid) {
-        v = n->data;
+        matched = &n->data;
         position = scan;
-        matched = true;
       }
     }
     return matched;

@@ -49,6 +49,8 @@ enum class token_kind : std::uint8_t {
 // Evaluates an operator or function node from its unevaluated operands.
 using tree_function = number (*)(const func_tree_vectors::vector& childs);
 
+// The small fields fill the gap before n_double, so that the record takes
+// 128 bytes: a tree holds one per token, and a long text millions of them.
 struct func_tree {
   key_based_vectors::vector name;
   key_based_vectors::vector description;
@@ -58,20 +60,21 @@ struct func_tree {
   // microcoded on x87 and keeps other work from starting for several cycles
   // (see float_80::is_exact_double).
   bool n_is_double = false;
-  double n_double = 0.0;
-  number n = 0.0L;
-  anumber an = nullptr;
-  tree_function tree_func = nullptr;
   // Nonzero for an operator whose tree_func walks a left-associated chain of
   // such operators by a loop; copy and release then walk it by a loop as well.
   // The library registers it with its own code of the operation, so that its
   // evaluation tells the operators of a chain apart without reading tree_func.
   std::uint8_t left_chain = 0;
-  func_tree_vectors::vector childs;  // always empty in dictionary entries and tokens
-  std::int32_t priority = 0;
   bool can_be_func = false;
+  std::int32_t priority = 0;
+  double n_double = 0.0;
+  number n = 0.0L;
+  anumber an = nullptr;
+  tree_function tree_func = nullptr;
+  func_tree_vectors::vector childs;  // always empty in dictionary entries and tokens
   bool right_associated = false;
 };
+static_assert(sizeof(func_tree) == 128);
 
 // Gives the node the value n, with its double form when that is exact.
 void set_constant(func_tree& node, number n);

@@ -52,11 +52,13 @@ class function_parser {
     std::int32_t height = 0;
   };
 
-  // Reads one token into last_token_, skipping blanks.
+  // Reads one token, skipping blanks: a dictionary entry, or the literal
+  // read where no key matches. Either stays valid until the next literal.
   bool next_token() {
     std::int32_t scan = position_;
-    while (func_lib_.get_token(expression_, scan, last_token_)) {
-      if (last_token_.kind != token_kind::EMPTY) {
+    while (const func_tree* entry = func_lib_.find_token(expression_, scan)) {
+      if (entry->kind != token_kind::EMPTY) {
+        last_token_ = entry;
         return accept_token(scan);
       }
     }
@@ -82,8 +84,12 @@ class function_parser {
     literal.description = literal.name;
     literal.kind = token_kind::CONST;
     set_constant(literal, v);
-    last_token_ = std::move(literal);
+    literal_ = std::move(literal);
+    last_token_ = &literal_;
   }
+
+  // The current token.
+  const func_tree& token() const { return *last_token_; }
 
   // Gives the current token back: it will be read again.
   void give_back() { position_ = old_position_; }
@@ -107,6 +113,18 @@ class function_parser {
     }
   }
 
+  // Room for `count` operands in the node of `parent`, with no one-cell
+  // storage released on the way; `pending`, not yet appended, is released
+  // when the room cannot be had, as append_operand would.
+  static void reserve_operands(subtree& parent, const subtree& pending, std::int32_t count) {
+    try {
+      parent.t->childs.reserve(count);
+    } catch (...) {
+      del_tree(pending.t);
+      throw;
+    }
+  }
+
   static void raise_bb_when(bool condition) {
     if (condition) {
       throw bad_brackets();
@@ -127,7 +145,7 @@ class function_parser {
     return p1.kind < token_kind::OPERATOR;
   }
 
-  // On entry last_token_ holds the first, consumed token of the part. When an
+  // On entry the current token is the first, consumed token of the part. When an
   // exception leaves, the tree held here is released unless it has been
   // handed to a deeper call (high_level), which then owns it.
   subtree do_tree(subtree t, kp_pair kp) {
@@ -152,10 +170,10 @@ class function_parser {
 
   // Step A: the operand chosen by the current token. False when the part ends here.
   bool do_operand(subtree& t) {
-    switch (last_token_.kind) {
+    switch (token().kind) {
       case token_kind::CONST:
       case token_kind::VARIABLE:
-        t = {do_new(last_token_), 1};
+        t = {do_new(token()), 1};
         was_token_ = next_token();
         return true;
       case token_kind::OPEN_BRACKET:
@@ -181,29 +199,30 @@ class function_parser {
       return false;  // the text ends after the bracket
     }
     t = do_tree(t, {token_kind::CLOSE_BRACKET, 0});
-    raise_bb_when(!was_token_ || last_token_.kind != token_kind::CLOSE_BRACKET);
+    raise_bb_when(!was_token_ || token().kind != token_kind::CLOSE_BRACKET);
     was_token_ = next_token();
     return true;
   }
 
   // FUNC "(" expression { "," expression } ")"
   void do_call(subtree& t) {
-    t = {do_new(last_token_), 1};
+    t = {do_new(token()), 1};
     was_token_ = next_token();
-    raise_ia_when(!was_token_ || last_token_.kind != token_kind::OPEN_BRACKET);
+    raise_ia_when(!was_token_ || token().kind != token_kind::OPEN_BRACKET);
     do {
       was_token_ = next_token();
       raise_ia_when(!was_token_);
       subtree a = do_tree({}, {token_kind::DELIMITER, 0});
       append_operand(t, a);
       raise_ia_when(!was_token_ || a.t.is_null());
-    } while (last_token_.kind != token_kind::CLOSE_BRACKET);
+    } while (token().kind != token_kind::CLOSE_BRACKET);
     was_token_ = next_token();
   }
 
   // left infix-operator right; the operator is given back when nothing follows it.
   bool do_infix_operation(subtree& t) {
-    const func_tree tmp_t = last_token_;
+    // An operator is an entry of the dictionary, which reading the operand leaves alone.
+    const func_tree& tmp_t = token();
     was_token_ = next_token();
     if (!was_token_) {
       give_back();
@@ -211,6 +230,7 @@ class function_parser {
     }
     const subtree left = t;
     t = {do_new(tmp_t), 1};
+    reserve_operands(t, left, 2);
     // The walks go down a chain of links by a loop: a link on the left adds no level.
     const bool chained = is_left_chain_operator(tmp_t) && is_chain_link(*left.t);
     append_operand(t, left, chained ? 0 : 1);
@@ -222,8 +242,8 @@ class function_parser {
 
   // prefix-operator primary
   void do_prefix_operation(subtree& t) {
-    raise_ia_when(!last_token_.can_be_func);
-    t = {do_new(last_token_), 1};
+    raise_ia_when(!token().can_be_func);
+    t = {do_new(token()), 1};
     was_token_ = next_token();
     raise_ia_when(!was_token_);
     subtree r = do_tree({}, {token_kind::MAX, 0});
@@ -234,16 +254,16 @@ class function_parser {
   // Step B: infix operators that bind tighter than the context extend the part.
   void do_continuation(subtree& t, kp_pair kp, bool& high_level) {
     while (was_token_) {
-      switch (last_token_.kind) {
+      switch (token().kind) {
         case token_kind::DELIMITER:
         case token_kind::CLOSE_BRACKET:
           return;  // consumed; the caller deals with it
         case token_kind::OPERATOR:
-          if (!less(kp, to_pair(last_token_), last_token_.right_associated)) {
+          if (!less(kp, to_pair(token()), token().right_associated)) {
             return;
           }
           high_level = true;
-          t = do_tree(t, {token_kind::OPERATOR, last_token_.priority});
+          t = do_tree(t, {token_kind::OPERATOR, token().priority});
           break;
         default:  // an operand right after a complete operand starts the next expression
           give_back();
@@ -256,7 +276,8 @@ class function_parser {
   const bounded_text& expression_;
   const func_dictionary::dictionary& func_lib_;
   std::int32_t& position_;
-  func_tree last_token_;
+  const func_tree* last_token_ = nullptr;  // the current token: an entry of func_lib_, or literal_
+  func_tree literal_;                      // the last literal read
   const std::int32_t init_position_;
   std::int32_t old_position_;
   bool res_ = false;

@@ -129,6 +129,22 @@ class vector {
     cells(s)[last_ - s.lo] = e;
   }
 
+  // Room for `count` elements in all, so that the appends up to it take no
+  // storage of their own; a vector without storage gets it from index 1, as
+  // its first append would.
+  void reserve(std::int32_t count) {
+    if (count <= 0) {
+      return;
+    }
+    if (storage_.is_null()) {
+      storage_ = allocate(1, count);
+      first_ = 1;
+      last_ = 0;
+    } else if (count > capacity()) {
+      replace_storage(count, get_length());
+    }
+  }
+
   // Shrinking always reallocates; growing beyond the capacity allocates exactly new_length cells.
   void set_length(std::int32_t new_length) {
     const std::int32_t length = get_length();

@@ -643,6 +643,40 @@ TEST_F(window, values_past_the_fixed_form_are_drawn_and_tabulated) {
   EXPECT_EQ(pixels_of(state().buf), cli_picture(text, {}));
 }
 
+// A pasted chain that the memory budget cannot hold: the command fails with
+// the caught-exception box, everything its parse took goes back to the pool,
+// and the next text is drawn as if nothing had happened.
+TEST_F(window, a_text_past_the_memory_budget_shows_the_error_box_and_the_window_goes_on) {
+  debug_options::checked_pool& pool = debug_options::d_pool;
+  const std::size_t blocks_with_x = pool.allocated_blocks();
+  const std::size_t misuses = pool.misuses();
+  const debug_options::pool_configuration before = pool.configuration();
+  debug_options::pool_configuration tight = before;
+  tight.memory_budget = pool.footprint() + (8u << 20);
+  pool.configure(tight);
+  QString chain = "x";
+  for (int k = 1; k < 200000; ++k) {  // some 140 MB of tree
+    chain += "+x";
+  }
+  {
+    const message_box_closer closer;
+    w.expression->setText(chain);
+    QTest::keyClick(w.expression, Qt::Key_Return);
+    pump();
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen()[0].caption, "ERROR");
+    EXPECT_EQ(closer.seen()[0].text.rfind("STORAGE_ERROR: the memory budget of ", 0), 0u)
+        << closer.seen()[0].text;
+  }
+  run_command("x");
+  EXPECT_EQ(pool.allocated_blocks(), blocks_with_x);
+  EXPECT_EQ(pool.misuses(), misuses);
+  run_command("sin(x)");
+  pool.configure(before);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture("sin(x)", {}));
+  EXPECT_EQ(table_text().rfind("sin(x)\r\n", 0), 0u);
+}
+
 // The last tests of a program: each ends its message loop, so each runs alone.
 TEST(window_close, exit_closes_the_window_and_ends_run) {
   const app_widgets w = program();

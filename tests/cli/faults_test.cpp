@@ -89,6 +89,32 @@ TEST(cli_faults, MemoryRunningOutWhileParsingIsReported) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A chain of a million terms would take about 700 MB; under a budget of 32 MB
+// the parse is refused as when memory runs out. Whatever it had taken is back
+// in the pool by then: a block left or a misuse would add the pool's report
+// and status 3. Within the budget the same commands answer.
+TEST(cli_faults, TextPastTheMemoryBudgetFailsAsOutOfMemory) {
+  std::string chain = "x";
+  for (int i = 1; i < 1000000; ++i) {
+    chain += "+x";
+  }
+  const std::string path = ::testing::TempDir() + "corvale_budget_test.png";
+  std::filesystem::remove(path);
+  const std::vector<std::string> budget = {"CORVALE_MEMORY_BUDGET=32M"};
+  for (const arguments& args :
+       {arguments{"eval", "-"}, arguments{"table", "-"}, arguments{"render", "--out", path, "-"}}) {
+    const cli_result r = run_cli(args, cli_environment{.input = chain, .variables = budget});
+    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_TRUE(r.out.empty()) << args[0] << " wrote " << r.out.size() << " bytes";
+    EXPECT_EQ(r.err, "corvale-cli: out of memory\n") << args[0];
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+  const cli_result small =
+      run_cli({"eval", "-"}, cli_environment{.input = "x+x", .variables = budget});
+  EXPECT_EQ(small.status, 0) << small.err;
+  EXPECT_EQ(small.out.substr(0, 4), "x+x\t");
+}
+
 // Under a limit on the address space the fonts load on the main thread, and
 // a stack limit of 1 GB, which each thread would reserve, leaves no room for
 // one anyway: the picture is the same.

@@ -101,7 +101,9 @@ TEST(checked_pool_release, of_a_handle_with_a_foreign_address_raises) {
 
 TEST(checked_pool_slots, are_reused_and_every_stale_handle_stays_detected) {
   checked_pool pool;
-  pool.configure({.stack_trace_depth = 0});  // keeps the misuse messages to one line each
+  // No quarantine, so that each block's slot is free again at once; no
+  // traceback, so that each misuse message is one line.
+  pool.configure({.stack_trace_depth = 0, .maximum_logically_freed_memory = 0});
   std::vector<block_handle> stale;
   for (int cycle = 0; cycle < 300; ++cycle) {
     const block_handle b = pool.allocate(8, 8);

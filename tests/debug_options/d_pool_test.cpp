@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "debug_options/checked_pool.h"
 #include "debug_options/checked_ref.h"
+#include "debug_options/memory_budget.h"
 #include "lifetime_counter.h"
 
 namespace debug_options {
@@ -146,6 +149,27 @@ TEST(d_pool_configuration, is_the_systems_setting) {
   EXPECT_EQ(c.minimum_to_free, 0u);
   EXPECT_FALSE(c.reset_content_on_free);
   EXPECT_TRUE(c.errors_to_stdout);
+  d_pool.configure(before);
+}
+
+// The program's budget comes from what the process finds at start; the
+// variable stands in for the limit and the available memory here.
+TEST(d_pool_configuration, takes_the_memory_budget_of_the_environment) {
+  const pool_configuration before = d_pool.configuration();
+  const char* const set = std::getenv("CORVALE_MEMORY_BUDGET");
+  const bool was_set = set != nullptr;
+  const std::string outside = was_set ? set : "";
+  setenv("CORVALE_MEMORY_BUDGET", "123M", 1);
+  configure_d_pool();
+  EXPECT_EQ(d_pool.configuration().memory_budget, std::size_t{123} << 20);
+  unsetenv("CORVALE_MEMORY_BUDGET");
+  configure_d_pool();
+  EXPECT_EQ(d_pool.configuration().memory_budget, default_memory_budget());
+  EXPECT_LT(d_pool.configuration().memory_budget, std::numeric_limits<std::size_t>::max())
+      << "this machine has a /proc/meminfo";
+  if (was_set) {
+    setenv("CORVALE_MEMORY_BUDGET", outside.c_str(), 1);
+  }
   d_pool.configure(before);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "debug_options/checked_pool.h"
 
@@ -143,19 +144,26 @@ TEST_P(checked_pool_misuse_message, names_the_error_and_where_the_block_came_fro
   EXPECT_EQ(null_elsewhere, "");
 }
 
-TEST_P(checked_pool_misuse_message, still_names_the_block_after_its_slot_was_reused) {
+// A quarantined block keeps its slot and the slot its record, however many
+// blocks come after it.
+TEST_P(checked_pool_misuse_message, still_names_the_block_while_its_memory_is_held) {
   checked_pool pool;
   pool.configure({.stack_trace_depth = 1, .errors_to_stdout = GetParam().errors_to_stdout});
   const block_handle stale = pool.allocate(40, 8);
   pool.deallocate(stale);
-  const block_handle reuser = pool.allocate(72, 8);
-  ASSERT_EQ(reuser.slot, stale.slot);
+  std::vector<block_handle> later;
+  for (int i = 0; i < 200; ++i) {
+    later.push_back(pool.allocate(72, 8));
+    ASSERT_NE(later.back().slot, stale.slot);
+  }
 
   const auto [message, elsewhere] =
       printed_by<accessing_deallocated_storage>([&] { pool.dereference(stale); });
   EXPECT_NE(message.find("the block of 40 bytes was allocated at:\n"), std::string::npos)
       << message;
-  pool.deallocate(reuser);
+  for (const block_handle& b : later) {
+    pool.deallocate(b);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(streams, checked_pool_misuse_message,

@@ -42,7 +42,7 @@ namespace {
 // raise. The quarantine needs a new record now and then; when it cannot have
 // one, the block goes back at once and the pool's counts stay right.
 TEST(checked_pool_release_without_memory, gives_the_block_back_and_raises_nothing) {
-  constexpr std::size_t count = 100;
+  constexpr std::size_t count = 1000;  // more than the quarantine's first records hold
   constexpr std::size_t size = 32;
   checked_pool pool;
   pool.configure({.stack_trace_depth = 0});

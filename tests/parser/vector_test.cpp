@@ -28,6 +28,25 @@ TEST_F(vector_test, AppendGrowsByHalfPlusOne) {
   EXPECT_EQ(v.get_element(10), 'j');
 }
 
+TEST_F(vector_test, ReservedRoomTakesTheAppendsWithoutNewStorage) {
+  refs v = refs::to_vector(nullptr, 5, 0);
+  v.reserve(2);
+  EXPECT_EQ(v.capacity(), 2);
+  EXPECT_EQ(v.get_length(), 0);
+  const std::size_t blocks = debug_options::d_pool.allocated_blocks();
+  const std::size_t freed = debug_options::d_pool.logically_freed_bytes();
+  v.append({});
+  v.append({});
+  EXPECT_EQ(debug_options::d_pool.allocated_blocks(), blocks);
+  EXPECT_EQ(debug_options::d_pool.logically_freed_bytes(), freed);
+  EXPECT_EQ(v.first_index(), 1);
+  EXPECT_EQ(v.last_index(), 2);
+  v.reserve(1);  // never shrinks
+  EXPECT_EQ(v.capacity(), 2);
+  v.append({});
+  EXPECT_EQ(v.capacity(), 4);  // then grows as appends do
+}
+
 TEST_F(vector_test, ToVectorKeepsTheSliceBounds) {
   const std::string text = "abcdefg";
   bytes v = bytes::to_vector(text.data() + 4, 5, 3);  // indices 5 .. 7

@@ -1,12 +1,11 @@
 #include "app/cli/address_space.h"
 
-#include <sys/resource.h>
+#include "debug_options/memory_budget.h"
 
 namespace cli {
 
 bool address_space_is_limited() {
-  rlimit limit{};
-  return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+  return debug_options::address_space_limit().has_value();
 }
 
 }  // namespace cli

@@ -91,10 +91,10 @@ int main(int argc, char** argv) {
     return cli::status_usage;
   } catch (const cli::failure& e) {
     std::fprintf(stderr, "corvale-cli: %s\n", e.what());
-    return cli::status_failure;
-  } catch (const std::bad_alloc&) {
+    return check_pool(cli::status_failure);
+  } catch (const std::bad_alloc&) {  // also the memory budget's refusal
     std::fputs("corvale-cli: out of memory\n", stderr);
-    return cli::status_failure;
+    return check_pool(cli::status_failure);
   }
   return check_output(check_pool(status));
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <optional>
 
 #include "app/window/command_line.h"
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
   user::on_unreachable_window_system(report_start_failure);
   try {
     plotwork_test_main::run();
+  } catch (const std::bad_alloc&) {  // the vocabulary did not fit (CORVALE_MEMORY_BUDGET)
+    std::fprintf(stderr, "corvale: out of memory\n");
+    return 1;
   } catch (const std::exception&) {
     // Start-up failed (no class, no window): no session, so no report.
     report_start_failure();
