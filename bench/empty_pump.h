@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "winapi/message_loop.h"
+#include "platform/winapi/message_loop.h"
 
 namespace bench {
 

@@ -10,11 +10,11 @@
 
 #include "empty_pump.h"
 #include "fastest_runs.h"
+#include "platform/user/user.h"
+#include "platform/winapi/dispatch.h"
+#include "platform/winapi/form_creation.h"
+#include "platform/winapi/message_loop.h"
 #include "target_line.h"
-#include "user/user.h"
-#include "winapi/dispatch.h"
-#include "winapi/form_creation.h"
-#include "winapi/message_loop.h"
 
 namespace {
 

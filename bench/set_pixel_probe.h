@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gdi/types.h"
+#include "platform/gdi/types.h"
 
 namespace bench {
 

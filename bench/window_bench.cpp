@@ -24,13 +24,13 @@
 #include "debug_options/checked_pool.h"
 #include "empty_pump.h"
 #include "fastest_runs.h"
+#include "platform/user/constants.h"
+#include "platform/user/user.h"
+#include "platform/winapi/dispatch.h"
+#include "platform/winapi/form_geometry.h"
+#include "platform/winapi/message_loop.h"
+#include "platform/winapi/window_text.h"
 #include "target_line.h"
-#include "user/constants.h"
-#include "user/user.h"
-#include "winapi/dispatch.h"
-#include "winapi/form_geometry.h"
-#include "winapi/message_loop.h"
-#include "winapi/window_text.h"
 
 namespace {
 

@@ -104,10 +104,10 @@ sanitized window_tests app 'window.*:ways/*' all
 sanitized window_tests app window_close.exit_closes_the_window_and_ends_run exit
 sanitized window_tests app window_close.close_during_a_long_drawing_abandons_the_pass close
 sanitized window_tests app window_close.a_termination_signal_during_a_long_drawing_closes_the_window signal
-sanitized winapi_forms_tests winapi '*'
-sanitized winapi_demo_tests winapi 'demo_input.*' input
-sanitized winapi_demo_tests winapi demo_close.close_request_ends_run close
-sanitized winapi_demo_tests winapi demo_close.close_while_a_handler_pumps_ends_run_cleanly close_in_pump
+sanitized winapi_forms_tests platform/winapi '*'
+sanitized winapi_demo_tests platform/winapi 'demo_input.*' input
+sanitized winapi_demo_tests platform/winapi demo_close.close_request_ends_run close
+sanitized winapi_demo_tests platform/winapi demo_close.close_while_a_handler_pumps_ends_run_cleanly close_in_pump
 storm
 fuzz parse_evaluate_fuzzer fuzz/corpus
 fuzz draw_pass_fuzzer fuzz/pass_corpus

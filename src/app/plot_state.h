@@ -5,14 +5,14 @@
 #include <array>
 
 #include "float_80/f80.h"
-#include "gdi/types.h"
 #include "parser/func_dictionary.h"
 #include "parser/func_list.h"
+#include "platform/gdi/types.h"
+#include "platform/winapi_drawing/bitmap.h"
 #include "plotwork/bitmap_canvas.h"
 #include "plotwork/canvas.h"
 #include "plotwork/drawing_params.h"
 #include "plotwork/pixel_ratio.h"
-#include "winapi_drawing/bitmap.h"
 
 namespace plotwork_test_main {
 

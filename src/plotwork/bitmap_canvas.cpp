@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "gdi/gdi.h"
-#include "winapi_drawing/text_out_and_fonts.h"
+#include "platform/gdi/gdi.h"
+#include "platform/winapi_drawing/text_out_and_fonts.h"
 
 namespace plotwork {
 

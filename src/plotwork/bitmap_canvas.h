@@ -2,7 +2,7 @@
 // The canvas of a picture in memory, drawn through its device context with the pens and the
 // font of drawing_resources at the ratio.
 
-#include "gdi/types.h"
+#include "platform/gdi/types.h"
 #include "plotwork/canvas.h"
 #include "plotwork/drawing_resources.h"
 

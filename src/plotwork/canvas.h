@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "gdi/types.h"
+#include "platform/gdi/types.h"
 #include "plotwork/pixel_ratio.h"
 #include "plotwork/tpoint.h"
 

@@ -2,7 +2,7 @@
 // The graph of a function of x, drawn dot by dot into a picture.
 
 #include "float_80/f80.h"
-#include "gdi/types.h"
+#include "platform/gdi/types.h"
 #include "plotwork/canvas.h"
 #include "plotwork/drawing_params.h"
 #include "plotwork/function_ref.h"

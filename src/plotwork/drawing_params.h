@@ -3,7 +3,7 @@
 
 #include "float_80/bits.h"
 #include "float_80/f80.h"
-#include "gdi/types.h"
+#include "platform/gdi/types.h"
 
 namespace plotwork {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pens, the font and the background colour that the grid and the curves are drawn with.
 
-#include "gdi/types.h"
+#include "platform/gdi/types.h"
 #include "plotwork/pixel_ratio.h"
 
 namespace plotwork {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "gdi/gdi.h"
+#include "platform/gdi/gdi.h"
 #include "plotwork/bitmap_canvas.h"
 #include "plotwork/coordinates.h"
 #include "plotwork/drawing_resources.h"

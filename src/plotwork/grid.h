@@ -1,7 +1,7 @@
 #pragma once
 // The coordinate grid, the axes and the labels of the grid lines, drawn over the picture.
 
-#include "gdi/types.h"
+#include "platform/gdi/types.h"
 #include "plotwork/canvas.h"
 #include "plotwork/drawing_params.h"
 

@@ -8,7 +8,7 @@
 // exactly.
 
 #include "float_80/f80.h"
-#include "gdi/types.h"
+#include "platform/gdi/types.h"
 
 namespace plotwork {
 

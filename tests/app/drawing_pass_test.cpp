@@ -7,14 +7,14 @@
 
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
-#include "gdi/gdi.h"
-#include "gdi/pixel_view.h"
 #include "parser/func_list.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/pixel_view.h"
+#include "platform/winapi_drawing/text_out_and_fonts.h"
 #include "plotwork/drawing_resources.h"
 #include "plotwork/pixel_ratio.h"
 #include "reference_pass.h"
 #include "runtime/named_error.h"
-#include "winapi_drawing/text_out_and_fonts.h"
 
 namespace {
 

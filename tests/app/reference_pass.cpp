@@ -4,7 +4,7 @@
 
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
-#include "gdi/gdi.h"
+#include "platform/gdi/gdi.h"
 
 namespace app = plotwork_test_main;
 

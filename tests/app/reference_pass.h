@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/winapi_drawing/bitmap.h"
 #include "plotwork/drawing_params.h"
-#include "winapi_drawing/bitmap.h"
 
 struct reference_result {
   std::vector<std::uint32_t> pixels;  // rows as the picture stores them

@@ -32,9 +32,9 @@
 #include "debug_options/checked_pool.h"
 #include "form_widgets.h"
 #include "message_boxes.h"
+#include "platform/user/user.h"
+#include "platform/winapi/window_text.h"
 #include "reference_pass.h"
-#include "user/user.h"
-#include "winapi/window_text.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 
 Each layer may include only itself and the layers it depends on, directly or
 through another, as the layer table of design.md draws them; the window
-system's toolkit headers stay inside src/user.
+system's toolkit headers and its private qt/ headers stay inside
+src/platform/user, which reaches qt/ through a private root only.
 """
 import pathlib
 import re
@@ -16,15 +17,15 @@ DEPENDS = {
     "debug_options": ["runtime"],
     "parser": ["float_80", "debug_options"],
     "func_lib": ["parser"],
-    "gdi": ["runtime"],
-    "winapi_drawing": ["gdi"],
-    "plotwork": ["float_80", "winapi_drawing"],
-    "user": ["winapi_drawing"],
-    "winapi": ["user"],
+    "platform/gdi": ["runtime"],
+    "platform/winapi_drawing": ["platform/gdi"],
+    "plotwork": ["float_80", "platform/winapi_drawing"],
+    "platform/user": ["platform/winapi_drawing"],
+    "platform/winapi": ["platform/user"],
     "app": ["func_lib", "plotwork"],
     "app/resources": [],
     "app/cli": ["app"],
-    "app/window": ["app", "winapi"],
+    "app/window": ["app", "platform/winapi"],
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 TOOLKIT = re.compile(r"^\s*#\s*include\s+<Q", re.MULTILINE)
@@ -41,10 +42,10 @@ def reachable(unit):
 
 
 def unit_of(relative):
-    """The unit of a path under src/: app's sub-folders are units of their own."""
+    """The unit of a path under src/: app's sub-folders and the platform's are units of their own."""
     parts = pathlib.PurePosixPath(relative).parts
-    if parts[0] == "app" and len(parts) > 2 and f"app/{parts[1]}" in DEPENDS:
-        return f"app/{parts[1]}"
+    if parts[0] in ("app", "platform") and len(parts) > 2 and f"{parts[0]}/{parts[1]}" in DEPENDS:
+        return f"{parts[0]}/{parts[1]}"
     return parts[0]
 
 
@@ -63,9 +64,11 @@ def faults(src):
             target = unit_of(included)
             if target in DEPENDS and target not in allowed:
                 yield f"{relative}: includes {included} of layer {target}"
-            if included.startswith("user/qt/") and unit != "user":
+            if included.startswith("platform/user/qt/"):
+                yield f"{relative}: reaches the window system's private {included} by the public root"
+            if included.startswith("qt/") and unit != "platform/user":
                 yield f"{relative}: includes the window system's private {included}"
-        if TOOLKIT.search(text) and unit != "user":
+        if TOOLKIT.search(text) and unit != "platform/user":
             yield f"{relative}: includes a toolkit header outside the window system"
 
 

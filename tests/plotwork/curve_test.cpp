@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "float_80/nan.h"
-#include "gdi/gdi.h"
 #include "picture.h"
+#include "platform/gdi/gdi.h"
 #include "plotwork/drawing_resources.h"
 #include "runtime/named_error.h"
 

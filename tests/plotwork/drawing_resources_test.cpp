@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "gdi/gdi.h"
+#include "platform/gdi/gdi.h"
 
 namespace {
 

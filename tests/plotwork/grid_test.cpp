@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "gdi/gdi.h"
 #include "picture.h"
+#include "platform/gdi/gdi.h"
 #include "plotwork/drawing_resources.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include "plotwork/drawing_params.h"
 
-#include "gdi/gdi.h"
-#include "gdi/types.h"
-#include "winapi_drawing/bitmap.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/types.h"
+#include "platform/winapi_drawing/bitmap.h"
 
 namespace plotwork_test {
 

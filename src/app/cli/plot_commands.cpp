@@ -22,8 +22,8 @@
 #include "app/parse_text.h"
 #include "app/replaced_file.h"
 #include "app/texts.h"
-#include "gdi/font_match.h"
-#include "gdi/gdi.h"
+#include "platform/gdi/font_match.h"
+#include "platform/gdi/gdi.h"
 #include "runtime/exception_information.h"
 
 namespace cli {

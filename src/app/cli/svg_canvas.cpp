@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "gdi/gdi.h"
-#include "gdi/text_layout.h"
-#include "gdi/utf16_text.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/text_layout.h"
+#include "platform/gdi/utf16_text.h"
+#include "platform/winapi_drawing/text_conversion.h"
 #include "plotwork/drawing_resources.h"
-#include "winapi_drawing/text_conversion.h"
 
 namespace cli {
 namespace {

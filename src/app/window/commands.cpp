@@ -9,11 +9,11 @@
 #include "app/texts.h"
 #include "app/window/layout.h"
 #include "app/window/main_window.h"
-#include "user/constants.h"
-#include "user/user.h"
-#include "winapi/message_loop.h"
-#include "winapi/window_text.h"
-#include "winapi_drawing/text_conversion.h"
+#include "platform/user/constants.h"
+#include "platform/user/user.h"
+#include "platform/winapi/message_loop.h"
+#include "platform/winapi/window_text.h"
+#include "platform/winapi_drawing/text_conversion.h"
 
 namespace plotwork_test_main {
 namespace {

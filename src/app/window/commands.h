@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "winapi/dispatch.h"
+#include "platform/winapi/dispatch.h"
 
 namespace plotwork_test_main {
 

@@ -6,9 +6,9 @@
 #include "app/window/main_window.h"
 #include "app/window/pixel_ratio.h"
 #include "app/window/view_change.h"
-#include "gdi/gdi.h"
-#include "user/constants.h"
-#include "user/user.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/constants.h"
+#include "platform/user/user.h"
 
 namespace plotwork_test_main {
 namespace {

@@ -2,8 +2,8 @@
 // Where the controls and the plot field stand, the size limit of the form,
 // and painting the picture into the plot field.
 
-#include "winapi/dispatch.h"
-#include "winapi/form_geometry.h"
+#include "platform/winapi/dispatch.h"
+#include "platform/winapi/form_geometry.h"
 
 namespace plotwork_test_main {
 

@@ -11,7 +11,7 @@
 #include "app/window/command_line.h"
 #include "app/window/main_window.h"
 #include "debug_options/checked_pool.h"
-#include "user/user.h"
+#include "platform/user/user.h"
 
 namespace {
 

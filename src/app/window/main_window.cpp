@@ -6,13 +6,13 @@
 #include "app/window/layout.h"
 #include "app/window/mouse.h"
 #include "app/window/pixel_ratio.h"
+#include "platform/user/constants.h"
+#include "platform/user/user.h"
+#include "platform/winapi/form_creation.h"
+#include "platform/winapi/form_geometry.h"
+#include "platform/winapi/message_loop.h"
+#include "platform/winapi/window_text.h"
 #include "runtime/scoped_change.h"
-#include "user/constants.h"
-#include "user/user.h"
-#include "winapi/form_creation.h"
-#include "winapi/form_geometry.h"
-#include "winapi/message_loop.h"
-#include "winapi/window_text.h"
 
 namespace plotwork_test_main {
 namespace {

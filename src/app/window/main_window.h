@@ -4,9 +4,9 @@
 // same state (commands.h, mouse.h); layout and painting are in layout.h.
 
 #include "app/plot_state.h"
-#include "gdi/types.h"
+#include "platform/gdi/types.h"
+#include "platform/winapi/dispatch.h"
 #include "plotwork/tpoint.h"
-#include "winapi/dispatch.h"
 
 namespace plotwork_test_main {
 

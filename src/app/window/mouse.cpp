@@ -3,8 +3,8 @@
 #include "app/window/layout.h"
 #include "app/window/main_window.h"
 #include "app/window/view_change.h"
-#include "gdi/gdi.h"
-#include "user/user.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
 
 namespace plotwork_test_main {
 namespace {

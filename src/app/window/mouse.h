@@ -2,7 +2,7 @@
 // The gestures: the left drag pans, the right drag moves the border of the
 // plot field, the wheel zooms about the cursor.
 
-#include "winapi/dispatch.h"
+#include "platform/winapi/dispatch.h"
 
 namespace plotwork_test_main {
 

@@ -1,7 +1,7 @@
 #include "app/window/pixel_ratio.h"
 
 #include "app/window/main_window.h"
-#include "user/user.h"
+#include "platform/user/user.h"
 
 namespace plotwork_test_main {
 

@@ -3,7 +3,7 @@
 #include "app/window/commands.h"
 #include "app/window/main_window.h"
 #include "float_80/conversion.h"
-#include "gdi/gdi.h"
+#include "platform/gdi/gdi.h"
 #include "plotwork/coordinates.h"
 
 namespace plotwork_test_main {

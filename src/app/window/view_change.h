@@ -3,9 +3,9 @@
 // of the view, zooming it (the wheel, a resize) and redrawing after a change.
 
 #include "float_80/f80.h"
-#include "gdi/types.h"
+#include "platform/gdi/types.h"
+#include "platform/winapi_drawing/bitmap.h"
 #include "plotwork/tpoint.h"
-#include "winapi_drawing/bitmap.h"
 
 namespace plotwork_test_main {
 

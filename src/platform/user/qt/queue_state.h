@@ -1,0 +1,49 @@
+#pragma once
+// What the program's one message queue holds: the messages waiting, each
+// input message with a copy of its event, the pending paints and quit
+// request, and the events of input taken but not yet dispatched.
+
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/user/types.h"
+
+namespace user::detail {
+
+struct input_copy {
+  DWORD serial = 0;               // the lPrivate of its message; 0 for none
+  std::unique_ptr<QEvent> event;  // null once delivered or for a message without input
+  QPointer<QObject> receiver;     // the object the toolkit addressed it to; null once gone
+};
+
+struct queued {
+  MSG msg;
+  input_copy input;
+};
+
+struct dispatch_frame {
+  HWND window;
+  UINT message;
+  input_copy input;
+};
+
+struct queue_state {
+  std::deque<queued> messages;   // in the order posted; what waits for an open box is passed over
+  std::vector<HWND> paints;      // forms with a pending paint, oldest first, each once
+  bool quit = false;             // a quit request waits, answered when nothing else does
+  int quit_code = 0;             // its exit code, meaningful while quit is set
+  DWORD last_serial = 0;         // the serial of the last input posted; serials only grow
+  std::deque<input_copy> taken;  // events of taken, undispatched input; at most 256, oldest out
+  // Whether each message box whose loop runs is still on the screen,
+  // innermost last; while any is, input and close and quit requests wait.
+  std::vector<const std::function<bool()>*> boxes;
+  dispatch_frame* dispatching = nullptr;  // the innermost message being dispatched
+  const QEvent* delivering = nullptr;     // the event handed back to the toolkit now, if any
+};
+
+}  // namespace user::detail

@@ -1,0 +1,112 @@
+#pragma once
+// The window-system operations under their Windows names, done over Qt 6
+// Widgets. They give the effects the program relies on:
+// - one message queue for the program. Every key, button, move and wheel
+//   event that the toolkit delivers to one of our windows waits there as a
+//   message and reaches its window only through DispatchMessageA; a built-in
+//   control then receives the toolkit's own event, so editing works as in any
+//   toolkit line edit. Size, paint and close requests of the window system
+//   are queued as well; sent messages run at once;
+// - the classes "Edit" (single-line, or multi-line read-only with CR LF line
+//   ends) and "Button" (a click sends WM_COMMAND to its parent), and classes
+//   the program registers with its own window procedure, whose windows are
+//   top-level forms whose client pixels the drawing surface paints
+//   (GetDC of drawing_window(handle));
+// - a resize that comes from outside the program is first offered to the
+//   form as WM_SIZING, with the proposed window rectangle, which the form's
+//   procedure may change;
+// - a stale handle is ignored: messages to it yield 0.
+// Everything runs on the one thread that created the first window.
+
+#include "platform/user/types.h"
+
+namespace user {
+
+// Classes and windows. The instance handle names the program itself.
+HINSTANCE GetModuleHandleA(const char* module_name);
+ATOM RegisterClassA(const WNDCLASSA* window_class);
+// The application icon resource of that name, or null.
+HICON LoadIconA(HINSTANCE instance, const char* name);
+HCURSOR LoadCursorA(HINSTANCE instance, const char* name);
+// The menu argument of a child carries its id. Null when the class is
+// unknown or the window system cannot be reached.
+HWND CreateWindowExA(DWORD ex_style, const char* class_name, const char* window_name, DWORD style,
+                     int x, int y, int width, int height, HWND parent, HMENU menu,
+                     HINSTANCE instance, void* param);
+HWND CreateWindowExW(DWORD ex_style, const WCHAR* class_name, const WCHAR* window_name, DWORD style,
+                     int x, int y, int width, int height, HWND parent, HMENU menu,
+                     HINSTANCE instance, void* param);
+// Sends WM_DESTROY to the window, then to its children, and forgets them.
+BOOL DestroyWindow(HWND window);
+BOOL IsWindow(HWND window);
+
+// Messages. Texts travel as UTF-16 in both forms of SendMessage: the program
+// passes texts only through the wide one.
+BOOL GetMessageA(MSG* msg, HWND window, UINT first, UINT last);
+BOOL PeekMessageA(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
+BOOL TranslateMessage(const MSG* msg);
+LRESULT DispatchMessageA(const MSG* msg);
+void PostQuitMessage(int exit_code);
+BOOL PostMessageA(HWND window, UINT message, WPARAM wp, LPARAM lp);
+LRESULT SendMessageA(HWND window, UINT message, WPARAM wp, LPARAM lp);
+LRESULT SendMessageW(HWND window, UINT message, WPARAM wp, LPARAM lp);
+LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wp, LPARAM lp);
+
+// Accelerators: a key press that matches an entry becomes WM_COMMAND with the
+// entry's command in the low word, 1 in the high word and lParam 0, sent to
+// the window given, and is not delivered as a key.
+HACCEL CreateAcceleratorTableA(const ACCEL* entries, int count);
+int TranslateAcceleratorA(HWND window, HACCEL table, MSG* msg);
+
+// Visibility, focus, capture.
+BOOL ShowWindow(HWND window, int command);
+BOOL UpdateWindow(HWND window);
+HWND SetFocus(HWND window);
+HWND GetFocus();
+HWND SetCapture(HWND window);
+HWND GetCapture();
+BOOL ReleaseCapture();
+
+// A modal box with one OK button; while it is open the other windows take no
+// input and keep painting.
+int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type);
+
+// Geometry in pixels. A form's window rectangle includes the frame the
+// window manager draws around it; its client area is empty while minimised.
+int GetSystemMetrics(int index);
+BOOL GetClientRect(HWND window, RECT* rect);
+BOOL GetWindowRect(HWND window, RECT* rect);
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+BOOL ScreenToClient(HWND window, POINT* point);
+// Device pixels per pixel of the geometry above, on the screen the window shows on (Qt's
+// devicePixelRatioF: 2 on a screen scaled by 2, 1.5 by 1.5); 1 for a stale handle. A form's
+// client area, as GetDC of drawing_window draws into it, has this many device pixels per
+// pixel in each direction, rounded up.
+double device_pixel_ratio(HWND window);
+
+// What the program says when the window system it names (DISPLAY,
+// WAYLAND_DISPLAY, QT_QPA_PLATFORM) cannot be reached: report is called in
+// place of every message of the toolkit's start, and the process then ends
+// with status 1 (our own operation: a Windows session always has one).
+void on_unreachable_window_system(void (*report)());
+
+// Termination signals (our own operation: Windows ends a program's
+// session with messages instead). From this call on SIGTERM, SIGINT and
+// SIGHUP ask the window to close as the window manager's close button does:
+// WM_CLOSE waits in the queue like any request, so an open box holds it back
+// until it is dismissed. Only the first is a request: from then on these
+// signals have their default effect again, and a second one ends the process
+// at once, without a report. A signal the process found ignored (nohup, a
+// script's background job) stays ignored. FALSE for a stale handle.
+BOOL close_on_termination_signals(HWND window);
+
+// Assistive technology (our own operations: Windows' windows carry no
+// such texts). The name and description that a screen reader announces for
+// a window or control; and for the picture a form shows in area (client
+// coordinates), announced as a graphic within the form. FALSE for a stale
+// handle, or for a picture on a window that is not a form.
+BOOL set_accessible_text(HWND window, const WCHAR* name, const WCHAR* description);
+BOOL set_accessible_picture(HWND form, const RECT& area, const WCHAR* name,
+                            const WCHAR* description);
+
+}  // namespace user
