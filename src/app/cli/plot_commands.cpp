@@ -1,30 +1,22 @@
 #include <cstdio>
-#include <exception>
-#include <memory>
-#include <new>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
 
-#include "app/cli/address_space.h"
-#include "app/cli/another_core.h"
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "app/cli/exit_status.h"
 #include "app/cli/failure.h"
 #include "app/cli/output_format.h"
-#include "app/cli/png_file.h"
-#include "app/cli/png_image_data.h"
-#include "app/cli/svg_document.h"
 #include "app/cli/view_options.h"
-#include "app/drawing_pass.h"
-#include "app/parse_text.h"
-#include "app/replaced_file.h"
-#include "app/texts.h"
+#include "app/picture.h"
+#include "app/text_drawing.h"
+#include "picture_files/picture_error.h"
 #include "platform/gdi/font_match.h"
-#include "platform/gdi/gdi.h"
-#include "runtime/exception_information.h"
+#include "runtime/address_space.h"
+#include "runtime/another_core.h"
+#include "runtime/replaced_file.h"
 
 namespace cli {
 
@@ -61,49 +53,15 @@ void write_to_stderr(const std::string& message) {
   std::fwrite(message.data(), 1, message.size(), stderr);
 }
 
-// The picture of the requested view at its ratio, as the window keeps it.
-void make_picture(plot_state& s, const plot_request& request) {
-  s.dp = request.dp;
-  s.make_picture(request.dp.buf_size.x, request.dp.buf_size.y, request.ratio);
-}
-
-// Parses the text and runs one drawing pass over the picture, as the window
-// does after a command; returns the exit status and leaves the table text in
-// `table`.
-int run_pass(plot_state& s, const std::string& text, std::string& table) {
-  int status = status_ok;
-  if (const auto unparsed = plotwork_test_main::parse_text(text, s.d, s.funcs)) {
-    write_to_stderr(plotwork_test_main::parse_error_message(text, unparsed->position) + "\n");
-    status = status_parse_error;
+// Writes what went wrong in the pass to standard error; the exit status it gives.
+int report_status(const plotwork_test_main::drawing_report& report) {
+  if (report.parse_error) {
+    write_to_stderr(*report.parse_error + "\n");
   }
-  const plotwork_test_main::pass_hooks hooks{
-      .process_messages = {},
-      .table_wanted = [] { return true; },
-      .set_table = [&](const std::string& t) { table = t; },
-      .re_paint = [] {},
-  };
-  try {
-    plotwork_test_main::show_all_funcs(s, hooks);
-  } catch (const std::bad_alloc&) {
-    throw;  // the command ends
-  } catch (const std::exception& e) {
-    write_to_stderr(runtime::exception_information(e) + "\n");
-    if (status == status_ok) {
-      status = status_failure;
-    }
+  if (report.pass_error) {
+    write_to_stderr(*report.pass_error + "\n");
   }
-  return status;
-}
-
-void write_picture(const std::string& out, const winapi::bitmaps::tbitmap& picture) {
-  gdi::GdiFlush();
-  const png_image_data data = compress_image_data(picture.sizex, picture.sizey,
-                                                  static_cast<const std::uint32_t*>(picture.mem));
-  if (out == "-") {
-    write_png(stdout, "standard output", picture.sizex, picture.sizey, data);
-  } else {
-    save_png(out, picture.sizex, picture.sizey, data);
-  }
+  return report.parse_error ? status_parse_error : report.pass_error ? status_failure : status_ok;
 }
 
 }  // namespace
@@ -115,13 +73,13 @@ void write_picture(const std::string& out, const winapi::bitmaps::tbitmap& pictu
 // space it reads first, before the parse takes its share; when no thread can
 // be had, the first text drawn loads it.
 std::jthread load_fonts_meanwhile() {
-  if (address_space_is_limited()) {
+  if (runtime::address_space_is_limited()) {
     gdi::load_font_configuration();
     return {};
   }
   try {
     std::jthread fonts([] { gdi::load_font_configuration(); });
-    keep_off_this_core(fonts);
+    runtime::keep_off_this_core(fonts);
     return fonts;
   } catch (const std::system_error&) {
     return {};
@@ -134,68 +92,33 @@ int run_table(std::span<char* const> args) {
       "usage: corvale-cli table [--size WxH] [--scale S] [--center X,Y] [--pixel-ratio R] TEXT");
   const std::jthread fonts = load_fonts_meanwhile();
   plot_state s;
-  make_picture(s, request);
+  s.dp = request.dp;
+  s.make_picture(request.dp.buf_size.x, request.dp.buf_size.y, request.ratio);
   std::string table;
-  const int status = run_pass(s, request.text, table);
+  const int status = report_status(plotwork_test_main::draw_text(s, request.text, table));
   std::fwrite(table.data(), 1, table.size(), stdout);
   return status;
 }
-
-namespace {
-
-int render_png(const plot_request& request) {
-  plot_state s;
-  make_picture(s, request);
-  if (s.buf.mem == nullptr) {
-    throw failure("out of memory for a " + std::to_string(s.buf.sizex) + "x" +
-                  std::to_string(s.buf.sizey) + " picture");
-  }
-  std::string table;
-  const int status = run_pass(s, request.text, table);
-  write_picture(*request.out, s.buf);
-  return status;
-}
-
-// The pass draws into the document instead of a picture; the document is written as it goes,
-// into a file that replaces the old one only once the document is whole.
-int render_svg(const plot_request& request) {
-  const std::string& out = *request.out;
-  std::optional<plotwork_test_main::replaced_file> file;
-  if (out != "-") {
-    file.emplace(out);
-  }
-  plot_state s;
-  s.dp = request.dp;
-  s.ratio = request.ratio;
-  const std::unique_ptr<svg_document> svg =
-      open_svg_document(file ? file->stream() : stdout, s.ratio.device_edge(s.dp.buf_size.x),
-                        s.ratio.device_edge(s.dp.buf_size.y), s.ratio);
-  s.canvas = svg.get();
-  std::string table;
-  const int status = run_pass(s, request.text, table);
-  if (!svg->finish()) {
-    throw failure("cannot write " + (file ? out : std::string("standard output")));
-  }
-  if (file) {
-    file->commit();
-  }
-  return status;
-}
-
-}  // namespace
 
 int run_render(std::span<char* const> args) {
   const plot_request request = read_plot_request(
       args, true,
       "usage: corvale-cli render [--size WxH] [--scale S] [--center X,Y] [--pixel-ratio R] "
       "--out FILE.png|FILE.svg|- [--format png|svg] TEXT");
-  const output_format format = output_format_of(*request.out, request.format);
+  const plotwork_test_main::picture_request picture{
+      .text = request.text,
+      .view = request.dp,
+      .ratio = request.ratio,
+      .format = output_format_of(*request.out, request.format),
+  };
   const std::jthread fonts = load_fonts_meanwhile();
   try {
-    return format == output_format::svg ? render_svg(request) : render_png(request);
-  } catch (const png_error& e) {
+    return report_status(*request.out == "-"
+                             ? plotwork_test_main::write_picture(stdout, "standard output", picture)
+                             : plotwork_test_main::save_picture(*request.out, picture));
+  } catch (const picture_files::picture_error& e) {
     throw failure(e.what());
-  } catch (const plotwork_test_main::replaced_file_error& e) {
+  } catch (const runtime::replaced_file_error& e) {
     throw failure(e.what());
   }
 }

@@ -9,7 +9,7 @@
 
 #include "plotwork/canvas.h"
 
-namespace cli {
+namespace picture_files {
 
 class svg_document : public plotwork::tcanvas {
  public:
@@ -20,13 +20,12 @@ class svg_document : public plotwork::tcanvas {
 };
 
 // A document of width by height device pixels at ratio, written to out as it
-// is made; raises failure when the module cannot be loaded.
+// is made; raises picture_error when the module cannot be loaded.
 std::unique_ptr<svg_document> open_svg_document(std::FILE* out, gdi::LONG width, gdi::LONG height,
                                                 plotwork::tpixel_ratio ratio);
 
-}  // namespace cli
+}  // namespace picture_files
 
 // The module's one entry point: a new svg_canvas.
-extern "C" cli::svg_document* corvale_new_svg_document(std::FILE* out, gdi::LONG width,
-                                                       gdi::LONG height,
-                                                       const plotwork::tpixel_ratio* ratio);
+extern "C" picture_files::svg_document* corvale_new_svg_document(
+    std::FILE* out, gdi::LONG width, gdi::LONG height, const plotwork::tpixel_ratio* ratio);

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/cli/svg_document.h"
+#include "picture_files/svg_document.h"
 
 using cairo_surface_t = struct _cairo_surface;
 using cairo_t = struct _cairo;
 using cairo_font_face_t = struct _cairo_font_face;
 
-namespace cli {
+namespace picture_files {
 
 class svg_canvas final : public svg_document {
  public:
@@ -66,4 +66,4 @@ class svg_canvas final : public svg_document {
   gdi::COLORREF curve_color_ = 0;
 };
 
-}  // namespace cli
+}  // namespace picture_files

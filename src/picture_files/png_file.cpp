@@ -1,12 +1,13 @@
-#include "app/cli/png_file.h"
+#include "picture_files/png_file.h"
 
 #include <png.h>
 
 #include <csetjmp>
 
-#include "app/replaced_file.h"
+#include "picture_files/picture_error.h"
+#include "runtime/replaced_file.h"
 
-namespace cli {
+namespace picture_files {
 
 namespace {
 
@@ -41,21 +42,21 @@ bool write_chunks(png_structp png, png_infop info, std::FILE* out, int width, in
 void write_png(std::FILE* out, const std::string& name, int width, int height,
                const png_image_data& data) {
   if (width <= 0 || height <= 0) {
-    throw png_error("a PNG needs at least one pixel in each direction");
+    throw picture_error("a PNG needs at least one pixel in each direction");
   }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, leave_quietly, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   const bool written = info != nullptr && write_chunks(png, info, out, width, height, data);
   png_destroy_write_struct(&png, &info);
   if (!written || std::fflush(out) != 0 || std::ferror(out)) {
-    throw png_error("cannot write " + name);
+    throw picture_error("cannot write " + name);
   }
 }
 
 void save_png(const std::string& path, int width, int height, const png_image_data& data) {
-  plotwork_test_main::replaced_file file(path);
+  runtime::replaced_file file(path);
   write_png(file.stream(), path, width, height, data);
   file.commit();
 }
 
-}  // namespace cli
+}  // namespace picture_files

@@ -1,4 +1,4 @@
-#include "app/cli/svg_canvas.h"
+#include "picture_files/svg_canvas.h"
 
 #include <cairo-ft.h>
 #include <cairo-svg.h>
@@ -14,7 +14,7 @@
 #include "platform/winapi_drawing/text_conversion.h"
 #include "plotwork/drawing_resources.h"
 
-namespace cli {
+namespace picture_files {
 namespace {
 
 constexpr gdi::COLORREF fresh_picture = 0x000000;  // a new bitmap's zeroed pixels
@@ -186,9 +186,10 @@ void svg_canvas::text(gdi::POINT corner, std::string_view text, gdi::COLORREF co
   cairo_restore(cr_);
 }
 
-}  // namespace cli
+}  // namespace picture_files
 
-cli::svg_document* corvale_new_svg_document(std::FILE* out, gdi::LONG width, gdi::LONG height,
-                                            const plotwork::tpixel_ratio* ratio) {
-  return new cli::svg_canvas(out, width, height, *ratio);
+picture_files::svg_document* corvale_new_svg_document(std::FILE* out, gdi::LONG width,
+                                                      gdi::LONG height,
+                                                      const plotwork::tpixel_ratio* ratio) {
+  return new picture_files::svg_canvas(out, width, height, *ratio);
 }
