@@ -25,6 +25,10 @@ struct png_picture {
   drawing_report report;
 };
 
+picture_files::picture_record record_of(const picture_request& request) {
+  return {.text = request.text, .view = request.view, .ratio = request.ratio};
+}
+
 // The picture is drawn into a bitmap as the window keeps it, then deflated.
 png_picture draw_png(const picture_request& request) {
   plot_state s;
@@ -51,8 +55,9 @@ drawing_report draw_svg(std::FILE* out, const std::string& name, const picture_r
   plot_state s;
   s.dp = request.view;
   s.ratio = request.ratio;
-  const std::unique_ptr<picture_files::svg_document> svg = picture_files::open_svg_document(
-      out, s.ratio.device_edge(s.dp.buf_size.x), s.ratio.device_edge(s.dp.buf_size.y), s.ratio);
+  const std::unique_ptr<picture_files::svg_document> svg =
+      picture_files::open_svg_document(out, s.ratio.device_edge(s.dp.buf_size.x),
+                                       s.ratio.device_edge(s.dp.buf_size.y), record_of(request));
   s.canvas = svg.get();
   std::string table;
   const drawing_report report = draw_text(s, request.text, table);
@@ -95,7 +100,7 @@ drawing_report write_picture(std::FILE* out, const std::string& name,
     return draw_svg(out, name, request);
   }
   const png_picture png = draw_png(request);
-  picture_files::write_png(out, name, png.width, png.height, png.data);
+  picture_files::write_png(out, name, png.width, png.height, png.data, record_of(request));
   return png.report;
 }
 
@@ -109,7 +114,7 @@ drawing_report save_picture(const std::string& path, const picture_request& requ
     return report;
   }
   const png_picture png = draw_png(request);
-  picture_files::save_png(path, png.width, png.height, png.data);
+  picture_files::save_png(path, png.width, png.height, png.data, record_of(request));
   return png.report;
 }
 

@@ -21,10 +21,8 @@ constexpr gdi::COLORREF fresh_picture = 0x000000;  // a new bitmap's zeroed pixe
 constexpr gdi::COLORREF axis_color = 0x444444;
 constexpr gdi::COLORREF grid_color = 0x777777;
 
-cairo_status_t write_to(void* file, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, static_cast<std::FILE*>(file)) == length
-             ? CAIRO_STATUS_SUCCESS
-             : CAIRO_STATUS_WRITE_ERROR;
+bool write_out(std::FILE* out, std::string_view data) {
+  return std::fwrite(data.data(), 1, data.size(), out) == data.size();
 }
 
 void set_color(cairo_t* cr, gdi::COLORREF color) {
@@ -34,10 +32,39 @@ void set_color(cairo_t* cr, gdi::COLORREF color) {
 
 }  // namespace
 
+bool svg_canvas::tstream::write(std::string_view data) {
+  if (elements_written) {
+    return write_out(out, data);
+  }
+  held.append(data);
+  const std::size_t svg = held.find("<svg");
+  const std::size_t end = svg == std::string::npos ? svg : held.find('>', svg);
+  if (end == std::string::npos) {
+    return true;
+  }
+  elements_written = true;
+  const std::string_view all = held;
+  return write_out(out, all.substr(0, end + 1)) && write_out(out, elements) &&
+         write_out(out, all.substr(end + 1));
+}
+
+// A document without a start tag is no SVG; it goes out as it came.
+bool svg_canvas::tstream::finish() {
+  return elements_written || write_out(out, held);
+}
+
 svg_canvas::svg_canvas(std::FILE* out, gdi::LONG width, gdi::LONG height,
-                       plotwork::tpixel_ratio ratio)
+                       plotwork::tpixel_ratio ratio, std::string elements)
     : ratio_(ratio),
-      surface_(cairo_svg_surface_create_for_stream(write_to, out, width, height)),
+      stream_{.out = out, .elements = std::move(elements), .held = {}},
+      surface_(cairo_svg_surface_create_for_stream(
+          [](void* stream, const unsigned char* data, unsigned int length) {
+            return static_cast<tstream*>(stream)->write(
+                       {reinterpret_cast<const char*>(data), length})
+                       ? CAIRO_STATUS_SUCCESS
+                       : CAIRO_STATUS_WRITE_ERROR;
+          },
+          &stream_, width, height)),
       cr_(nullptr),
       measure_(gdi::CreateCompatibleDC(nullptr)) {
   // Pixels, so that the document rasterised at its size is the bitmap's size.
@@ -63,7 +90,7 @@ bool svg_canvas::finish() {
   cairo_destroy(cr_);
   cr_ = nullptr;
   cairo_surface_finish(surface_);
-  return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+  return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS && stream_.finish();
 }
 
 void svg_canvas::fill_rectangle(double x, double y, double width, double height,
@@ -190,6 +217,7 @@ void svg_canvas::text(gdi::POINT corner, std::string_view text, gdi::COLORREF co
 
 picture_files::svg_document* corvale_new_svg_document(std::FILE* out, gdi::LONG width,
                                                       gdi::LONG height,
-                                                      const plotwork::tpixel_ratio* ratio) {
-  return new picture_files::svg_canvas(out, width, height, *ratio);
+                                                      const plotwork::tpixel_ratio* ratio,
+                                                      const char* elements) {
+  return new picture_files::svg_canvas(out, width, height, *ratio, elements);
 }

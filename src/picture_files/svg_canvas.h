@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,9 +22,10 @@ namespace picture_files {
 
 class svg_canvas final : public svg_document {
  public:
-  // A document of width by height device pixels at ratio, written to out as it is made. It
-  // starts black, as a fresh bitmap does.
-  svg_canvas(std::FILE* out, gdi::LONG width, gdi::LONG height, plotwork::tpixel_ratio ratio);
+  // A document of width by height device pixels at ratio, written to out as it is made, with
+  // `elements` right after its <svg> start tag. It starts black, as a fresh bitmap does.
+  svg_canvas(std::FILE* out, gdi::LONG width, gdi::LONG height, plotwork::tpixel_ratio ratio,
+             std::string elements);
   svg_canvas(const svg_canvas&) = delete;
   svg_canvas& operator=(const svg_canvas&) = delete;
   ~svg_canvas() override;
@@ -39,6 +41,18 @@ class svg_canvas final : public svg_document {
   void text(gdi::POINT corner, std::string_view text, gdi::COLORREF color) override;
 
  private:
+  // Where cairo's output goes: to the file, the elements put in after the <svg> start tag,
+  // which the output held back until then passes first.
+  struct tstream {
+    std::FILE* out;
+    std::string elements;
+    std::string held;  // all output so far, while the start tag is not whole
+    bool elements_written = false;
+
+    bool write(std::string_view data);
+    bool finish();
+  };
+
   struct tpoint_d {
     double x;
     double y;
@@ -56,6 +70,7 @@ class svg_canvas final : public svg_document {
   cairo_font_face_t* face_of(const std::string& file, int index);
 
   plotwork::tpixel_ratio ratio_;
+  tstream stream_;
   cairo_surface_t* surface_;
   cairo_t* cr_;
   gdi::HDC measure_;  // lays out text in the grid font at the ratio

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "picture_files/picture_record.h"
 #include "plotwork/canvas.h"
 
 namespace picture_files {
@@ -19,13 +20,16 @@ class svg_document : public plotwork::tcanvas {
   virtual bool finish() = 0;
 };
 
-// A document of width by height device pixels at ratio, written to out as it
-// is made; raises picture_error when the module cannot be loaded.
+// The document of the record's picture, of width by height device pixels,
+// written to out as it is made; it carries the record (see svg_record.h).
+// Raises picture_error when the module cannot be loaded.
 std::unique_ptr<svg_document> open_svg_document(std::FILE* out, gdi::LONG width, gdi::LONG height,
-                                                plotwork::tpixel_ratio ratio);
+                                                const picture_record& record);
 
 }  // namespace picture_files
 
-// The module's one entry point: a new svg_canvas.
+// The module's one entry point: a new svg_canvas, with `elements` after the
+// document's <svg> start tag.
 extern "C" picture_files::svg_document* corvale_new_svg_document(
-    std::FILE* out, gdi::LONG width, gdi::LONG height, const plotwork::tpixel_ratio* ratio);
+    std::FILE* out, gdi::LONG width, gdi::LONG height, const plotwork::tpixel_ratio* ratio,
+    const char* elements);

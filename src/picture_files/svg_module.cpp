@@ -6,6 +6,7 @@
 
 #include "picture_files/picture_error.h"
 #include "picture_files/svg_document.h"
+#include "picture_files/svg_record.h"
 
 namespace picture_files {
 
@@ -43,9 +44,10 @@ entry_point load_entry_point() {
 }  // namespace
 
 std::unique_ptr<svg_document> open_svg_document(std::FILE* out, gdi::LONG width, gdi::LONG height,
-                                                plotwork::tpixel_ratio ratio) {
+                                                const picture_record& record) {
   static const entry_point make = load_entry_point();
-  return std::unique_ptr<svg_document>(make(out, width, height, &ratio));
+  const std::string elements = svg_record_elements(record);
+  return std::unique_ptr<svg_document>(make(out, width, height, &record.ratio, elements.c_str()));
 }
 
 }  // namespace picture_files

@@ -69,7 +69,7 @@ TEST_P(png_writer, ReadsBackPixelForPixel) {
   }
   const picture_files::png_image_data data =
       picture_files::compress_image_data(c.width, c.height, words.data());
-  picture_files::save_png(path, c.width, c.height, data);
+  picture_files::save_png(path, c.width, c.height, data, {});
 
   // libpng stops at the last row and forgives a wrong checksum; zlib does not.
   std::vector<std::uint8_t> stream;

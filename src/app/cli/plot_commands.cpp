@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "app/picture.h"
 #include "app/text_drawing.h"
 #include "picture_files/picture_error.h"
+#include "picture_files/record_reader.h"
 #include "platform/gdi/font_match.h"
 #include "runtime/address_space.h"
 #include "runtime/another_core.h"
@@ -27,9 +29,11 @@ using plotwork_test_main::plot_state;
 struct plot_request {
   plotwork::tdrawing_params dp;
   plotwork::tpixel_ratio ratio;
-  std::string text;
+  std::optional<std::string> text;    // always for a table; for a picture unless --from
   std::optional<std::string> out;     // render only
   std::optional<std::string> format;  // render only
+  std::optional<std::string> from;    // render only
+  std::set<std::string_view> given;   // the options given
 };
 
 plot_request read_plot_request(std::span<char* const> args, bool wants_out, const char* usage) {
@@ -40,12 +44,57 @@ plot_request read_plot_request(std::span<char* const> args, bool wants_out, cons
   if (wants_out) {
     options.push_back({"--out", [&request](std::string_view value) { request.out = value; }});
     options.push_back({"--format", [&request](std::string_view value) { request.format = value; }});
+    options.push_back({"--from", [&request](std::string_view value) { request.from = value; }});
   }
-  request.text = read_text(read_arguments(args, options, usage));
-  if (wants_out && !request.out) {
+  for (option& o : options) {
+    o.read = [&request, name = o.name, read = std::move(o.read)](std::string_view value) {
+      request.given.insert(name);
+      read(value);
+    };
+  }
+  const std::optional<std::string_view> text =
+      read_arguments(args, options, usage, wants_out ? operand::optional : operand::required);
+  if ((wants_out && !request.out) || (!text && !request.from)) {
     throw usage_error(usage);
   }
+  if (text) {
+    request.text = read_text(*text);
+  }
   return request;
+}
+
+// The text and view of the picture named by --from, where no option or text
+// given replaces them; a file without a readable record fails the command.
+void take_recorded_view(plot_request& request) {
+  picture_files::picture_record record;
+  try {
+    record = picture_files::read_record(*request.from);
+  } catch (const picture_files::record_error& e) {
+    throw failure(e.what());
+  }
+  const auto recorded = [&request](std::string_view option) {
+    return !request.given.contains(option);
+  };
+  if (recorded("--size")) {
+    request.dp.buf_size = record.view.buf_size;
+  }
+  if (recorded("--scale")) {
+    request.dp.scale = record.view.scale;
+  }
+  if (recorded("--center")) {
+    request.dp.shiftx = record.view.shiftx;
+    request.dp.shifty = record.view.shifty;
+  }
+  if (recorded("--pixel-ratio")) {
+    request.ratio = record.ratio;
+  }
+  if (!request.text) {
+    request.text = std::move(record.text);
+  }
+  if (!within_limits(request.dp, request.ratio)) {
+    throw failure(*request.from +
+                  " records a picture beyond corvale-cli's limits: " + limits_text());
+  }
 }
 
 void write_to_stderr(const std::string& message) {
@@ -95,21 +144,25 @@ int run_table(std::span<char* const> args) {
   s.dp = request.dp;
   s.make_picture(request.dp.buf_size.x, request.dp.buf_size.y, request.ratio);
   std::string table;
-  const int status = report_status(plotwork_test_main::draw_text(s, request.text, table));
+  const int status = report_status(plotwork_test_main::draw_text(s, *request.text, table));
   std::fwrite(table.data(), 1, table.size(), stdout);
   return status;
 }
 
 int run_render(std::span<char* const> args) {
-  const plot_request request = read_plot_request(
+  plot_request request = read_plot_request(
       args, true,
       "usage: corvale-cli render [--size WxH] [--scale S] [--center X,Y] [--pixel-ratio R] "
-      "--out FILE.png|FILE.svg|- [--format png|svg] TEXT");
+      "--out FILE.png|FILE.svg|- [--format png|svg] TEXT | --from PICTURE [TEXT]");
+  const picture_files::picture_format format = output_format_of(*request.out, request.format);
+  if (request.from) {
+    take_recorded_view(request);
+  }
   const plotwork_test_main::picture_request picture{
-      .text = request.text,
+      .text = *request.text,
       .view = request.dp,
       .ratio = request.ratio,
-      .format = output_format_of(*request.out, request.format),
+      .format = format,
   };
   const std::jthread fonts = load_fonts_meanwhile();
   try {

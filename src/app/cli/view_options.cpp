@@ -92,4 +92,15 @@ option pixel_ratio_option(plotwork::tpixel_ratio& ratio) {
           }};
 }
 
+bool within_limits(const plotwork::tdrawing_params& dp, plotwork::tpixel_ratio ratio) {
+  const auto side_fits = [](int side) { return side >= 1 && side <= max_picture_side; };
+  return side_fits(dp.buf_size.x) && side_fits(dp.buf_size.y) && ratio.value() >= 1 &&
+         ratio.value() <= max_pixel_ratio;
+}
+
+std::string limits_text() {
+  return "sides from 1 to " + std::to_string(max_picture_side) + ", a pixel ratio from 1 to " +
+         std::to_string(max_pixel_ratio);
+}
+
 }  // namespace cli
