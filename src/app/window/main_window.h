@@ -3,6 +3,8 @@
 // and its message loop. Command handling and the mouse gestures work on the
 // same state (commands.h, mouse.h); layout and painting are in layout.h.
 
+#include <string>
+
 #include "app/plot_state.h"
 #include "platform/gdi/types.h"
 #include "platform/winapi/dispatch.h"
@@ -25,7 +27,9 @@ struct main_window {
   plotwork::tpoint pos_pressed{};   // the mathematical point grabbed by the left press
   gdi::POINT pos_pressed_screen{};  // the press point, or the last point of a pan
   gdi::POINT old_buf_pos{};         // buf_pos at the right press
-  plot_state* state = nullptr;      // the dictionary, list, picture and view, while run runs
+  // The text whose picture the field shows: the one last drawn, whatever the box holds since.
+  std::string drawn_text;
+  plot_state* state = nullptr;  // the dictionary, list, picture and view, while run runs
 };
 
 // The one instance.
