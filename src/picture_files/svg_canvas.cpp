@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text_layout.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr gdi::COLORREF fresh_picture = 0x000000;  // a new bitmap's zeroed pixels
 constexpr gdi::COLORREF axis_color = 0x444444;
 constexpr gdi::COLORREF grid_color = 0x777777;
+// How cairo's document names the group that holds the drawing, less its number.
+constexpr std::string_view group_name = "<g id=\"surface";
 
 bool write_out(std::FILE* out, std::string_view data) {
   return std::fwrite(data.data(), 1, data.size(), out) == data.size();
@@ -33,24 +36,39 @@ void set_color(cairo_t* cr, gdi::COLORREF color) {
 }  // namespace
 
 bool svg_canvas::tstream::write(std::string_view data) {
-  if (elements_written) {
+  if (passing) {
     return write_out(out, data);
   }
   held.append(data);
   const std::size_t svg = held.find("<svg");
-  const std::size_t end = svg == std::string::npos ? svg : held.find('>', svg);
-  if (end == std::string::npos) {
+  const std::size_t tag_end = svg == std::string::npos ? svg : held.find('>', svg);
+  const std::size_t group = tag_end == std::string::npos ? tag_end : held.find(group_name, tag_end);
+  const std::size_t number = group == std::string::npos ? group : group + group_name.size();
+  const std::size_t number_end = number == std::string::npos ? number : held.find('"', number);
+  if (number_end == std::string::npos) {
     return true;
   }
-  elements_written = true;
+  passing = true;
   const std::string_view all = held;
-  return write_out(out, all.substr(0, end + 1)) && write_out(out, elements) &&
-         write_out(out, all.substr(end + 1));
+  return write_out(out, all.substr(0, tag_end + 1)) && write_out(out, elements) &&
+         write_out(out, all.substr(tag_end + 1, number - tag_end - 1)) && write_out(out, "1") &&
+         write_out(out, all.substr(number_end));
 }
 
-// A document without a start tag is no SVG; it goes out as it came.
+// A document without a start tag is no SVG, and one without the group draws
+// nothing: either goes out as it came, the elements after the start tag.
 bool svg_canvas::tstream::finish() {
-  return elements_written || write_out(out, held);
+  if (passing) {
+    return true;
+  }
+  const std::size_t svg = held.find("<svg");
+  const std::size_t tag_end = svg == std::string::npos ? svg : held.find('>', svg);
+  if (tag_end == std::string::npos) {
+    return write_out(out, held);
+  }
+  const std::string_view all = held;
+  return write_out(out, all.substr(0, tag_end + 1)) && write_out(out, elements) &&
+         write_out(out, all.substr(tag_end + 1));
 }
 
 svg_canvas::svg_canvas(std::FILE* out, gdi::LONG width, gdi::LONG height,

@@ -42,12 +42,14 @@ class svg_canvas final : public svg_document {
 
  private:
   // Where cairo's output goes: to the file, the elements put in after the <svg> start tag,
-  // which the output held back until then passes first.
+  // which the output held back until then passes first. The drawing's group is named
+  // "surface1" whatever number cairo gave the surface (its count of surfaces made in the
+  // process so far), so that a document is the same in every program and every time.
   struct tstream {
     std::FILE* out;
     std::string elements;
-    std::string held;  // all output so far, while the start tag is not whole
-    bool elements_written = false;
+    std::string held;      // all output so far, while the group's name is not whole
+    bool passing = false;  // the start tag and the group's name are out: the rest passes
 
     bool write(std::string_view data);
     bool finish();
