@@ -1,0 +1,71 @@
+#include "file_dialogs.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "form_widgets.h"
+
+namespace {
+
+QFileDialog* open_file_dialog() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QFileDialog*>(top);
+    if (dialog && dialog->isVisible()) {
+      return dialog;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+file_dialog_answerer::file_dialog_answerer(QStringList paths) : paths_(std::move(paths)) {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { answer_open_dialog(); });
+  timer_.start(5);
+  QObject::connect(&question_timer_, &QTimer::timeout, [this] { confirm_replacement(); });
+  question_timer_.start(5);
+}
+
+void file_dialog_answerer::confirm_replacement() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* question = qobject_cast<QMessageBox*>(top);
+    if (question && question->isVisible() && qobject_cast<QFileDialog*>(question->parent()) &&
+        question->button(QMessageBox::Yes)) {
+      if (!seen_.empty()) {
+        seen_.back().replacement_confirmed = true;
+      }
+      question->button(QMessageBox::Yes)->click();
+      return;
+    }
+  }
+}
+
+void file_dialog_answerer::answer_open_dialog() {
+  QFileDialog* dialog = open_file_dialog();
+  if (!dialog || dialog == answered_ || !dialog->isActiveWindow()) {
+    return;  // none, one still closing after its answer, or one not yet in front to type into
+  }
+  answered_ = dialog;
+  QWidget* focused = QApplication::focusWidget();
+  auto* field = qobject_cast<QLineEdit*>(focused);
+  const bool in_name_field =
+      field && dialog->isAncestorOf(field) && field->objectName() == "fileNameEdit";
+  seen_.push_back({dialog->windowTitle().toStdString(), in_name_field});
+  if (paths_.isEmpty()) {
+    QTest::keyClick(focused ? focused : dialog, Qt::Key_Escape);
+    return;
+  }
+  QWidget* target = in_name_field ? focused : dialog->findChild<QLineEdit*>("fileNameEdit");
+  type_text(target, paths_.takeFirst());
+  // The completion list that typing opened would take the Enter for itself.
+  if (QCompleter* completer = static_cast<QLineEdit*>(target)->completer()) {
+    completer->popup()->hide();
+  }
+  QTest::keyClick(target, Qt::Key_Return);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Answers every file dialog the program opens as a user does: types the next
+// path into the field that has the focus and presses Enter, or presses Esc
+// when no path is left; asked whether to replace a file, says yes. Keeps what
+// each dialog showed.
+
+#include <QFileDialog>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+struct seen_dialog {
+  std::string title;
+  bool name_field_focused;             // the focus was in the dialog's file-name field
+  bool replacement_confirmed = false;  // it asked whether to replace the file, and got yes
+};
+
+class file_dialog_answerer {
+ public:
+  explicit file_dialog_answerer(QStringList paths = {});
+  const std::vector<seen_dialog>& seen() const { return seen_; }
+
+ private:
+  void answer_open_dialog();
+  void confirm_replacement();
+
+  QStringList paths_;
+  QPointer<QFileDialog> answered_;  // the dialog answered last
+  QTimer timer_;
+  // The question opens inside the dialog's answer, that is inside timer_'s own
+  // call, where timer_ does not fire again.
+  QTimer question_timer_;
+  std::vector<seen_dialog> seen_;
+};
