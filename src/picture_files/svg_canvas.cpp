@@ -30,39 +30,58 @@ void set_color(cairo_t* cr, gdi::COLORREF color) {
                        (color >> 16 & 0xFF) / 255.0);
 }
 
-}  // namespace
-
-bool svg_canvas::tstream::write(std::string_view data) {
-  if (elements_written) {
-    return write_out(out, data);
+// cairo names a surface's group "surfaceN" by a number it counts over every surface the
+// process makes; in the document the names are numbered in order of appearance instead.
+void count_surfaces_from_one(std::string& document) {
+  constexpr std::string_view name = "surface";
+  std::map<std::string, std::string> renamed;
+  std::string out;
+  out.reserve(document.size());
+  std::size_t from = 0;
+  for (std::size_t at = document.find(name); at != std::string::npos;
+       at = document.find(name, from)) {
+    const std::size_t digits = at + name.size();
+    std::size_t end = digits;
+    while (end < document.size() && document[end] >= '0' && document[end] <= '9') {
+      ++end;
+    }
+    const bool is_id =
+        end > digits && at > 0 && (document[at - 1] == '"' || document[at - 1] == '#');
+    out.append(document, from, digits - from);
+    if (is_id) {
+      const std::string number = document.substr(digits, end - digits);
+      out += renamed.emplace(number, std::to_string(renamed.size() + 1)).first->second;
+    } else {
+      out.append(document, digits, end - digits);
+    }
+    from = end;
   }
-  held.append(data);
-  const std::size_t svg = held.find("<svg");
-  const std::size_t end = svg == std::string::npos ? svg : held.find('>', svg);
-  if (end == std::string::npos) {
-    return true;
-  }
-  elements_written = true;
-  const std::string_view all = held;
-  return write_out(out, all.substr(0, end + 1)) && write_out(out, elements) &&
-         write_out(out, all.substr(end + 1));
+  out.append(document, from);
+  document = std::move(out);
 }
 
-// A document without a start tag is no SVG; it goes out as it came.
+}  // namespace
+
+// The ids are counted before the elements go in: the text in them is no id.
 bool svg_canvas::tstream::finish() {
-  return elements_written || write_out(out, held);
+  count_surfaces_from_one(document);
+  const std::size_t svg = document.find("<svg");
+  const std::size_t end = svg == std::string::npos ? svg : document.find('>', svg);
+  if (end != std::string::npos) {
+    document.insert(end + 1, elements);
+  }
+  return write_out(out, document);
 }
 
 svg_canvas::svg_canvas(std::FILE* out, gdi::LONG width, gdi::LONG height,
                        plotwork::tpixel_ratio ratio, std::string elements)
     : ratio_(ratio),
-      stream_{.out = out, .elements = std::move(elements), .held = {}},
+      stream_{.out = out, .elements = std::move(elements), .document = {}},
       surface_(cairo_svg_surface_create_for_stream(
           [](void* stream, const unsigned char* data, unsigned int length) {
-            return static_cast<tstream*>(stream)->write(
-                       {reinterpret_cast<const char*>(data), length})
-                       ? CAIRO_STATUS_SUCCESS
-                       : CAIRO_STATUS_WRITE_ERROR;
+            static_cast<tstream*>(stream)->document.append(reinterpret_cast<const char*>(data),
+                                                           length);
+            return CAIRO_STATUS_SUCCESS;
           },
           &stream_, width, height)),
       cr_(nullptr),

@@ -41,15 +41,15 @@ class svg_canvas final : public svg_document {
   void text(gdi::POINT corner, std::string_view text, gdi::COLORREF color) override;
 
  private:
-  // Where cairo's output goes: to the file, the elements put in after the <svg> start tag,
-  // which the output held back until then passes first.
+  // Where cairo's output goes: held until the document is whole (cairo writes it when the
+  // surface finishes anyway), then written to the file with the elements after its <svg> start
+  // tag and its surface ids counted from 1, so that every document of one picture is the same
+  // bytes, also in a process that has made others.
   struct tstream {
     std::FILE* out;
     std::string elements;
-    std::string held;  // all output so far, while the start tag is not whole
-    bool elements_written = false;
+    std::string document;
 
-    bool write(std::string_view data);
     bool finish();
   };
 
