@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <ostream>
@@ -10,6 +9,7 @@
 #include "picture_files/png_file.h"
 #include "picture_files/png_image_data.h"
 #include "picture_files/record_reader.h"
+#include "plain_png.h"
 #include "png_reader.h"
 #include "run_cli.h"
 #include "scratch_folder.h"
@@ -155,13 +155,7 @@ TEST_F(cli_record, TheRecordHoldsTheViewAsEvalReadsItsNumbers) {
 
 TEST_F(cli_record, AFileWithoutARecordFailsWithOneLineAndWritesNothing) {
   write_file(path("text.png"), "not a picture\n");
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = 1;
-  image.height = 1;
-  image.format = PNG_FORMAT_RGB;
-  const unsigned char rgb[3] = {};
-  ASSERT_TRUE(png_image_write_to_file(&image, path("plain.png").c_str(), 0, rgb, 0, nullptr));
+  ASSERT_TRUE(write_plain_png(path("plain.png"), 1, 1));
   const std::pair<std::string, std::string> cases[] = {
       {"missing.png", "cannot read " + path("missing.png") + ": No such file or directory"},
       {"text.png", path("text.png") + " is not a PNG or SVG picture"},

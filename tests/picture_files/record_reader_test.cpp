@@ -14,6 +14,7 @@
 #include "picture_files/png_file.h"
 #include "picture_files/png_image_data.h"
 #include "picture_files/svg_record.h"
+#include "plain_png.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -154,14 +155,7 @@ TEST_F(record_reader, AFileWithoutARecordSaysWhy) {
   not_a_picture("xml.svg", "<?xml version=\"1.0\"?>\n<html></html>\n");
   not_a_picture("short.png", "\x89PNG");
 
-  // libpng's simplified writer puts no text in.
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = 2;
-  image.height = 1;
-  image.format = PNG_FORMAT_RGB;
-  const unsigned char rgb[6] = {};
-  ASSERT_TRUE(png_image_write_to_file(&image, path("plain.png").c_str(), 0, rgb, 0, nullptr));
+  ASSERT_TRUE(write_plain_png(path("plain.png"), 2, 1));
   expect_fault(path("plain.png"), record_fault::no_record,
                path("plain.png") + " has no Corvale record");
 
