@@ -512,15 +512,19 @@ void once_dragged(QTimer& poll, bool held, std::function<void()> then) {
 // moment decide which widget a press and a key go to).
 class window_keys_after_a_drag : public window {
  protected:
+  static constexpr const char* long_text = "integral(sin(intvar*x),0,x,100000) tg(x)";
+
   void SetUp() override {
     window::SetUp();
     form = w.form->windowHandle();
   }
-  void expect_the_new_text_drawn(const char* long_text) {
+  // Run during the long drawing, the gesture leaves cos(x) drawn in the dragged view.
+  void expect_the_new_text_drawn() {
     run_command(long_text);
     ASSERT_FALSE(poll.isActive()) << "the pass ended before its pump took the drag";
     EXPECT_EQ(get_text(app::window().expression.handle), "cos(x)");
     EXPECT_EQ(table_text().rfind("cos(x)\r\n", 0), 0u);
+    EXPECT_NEAR(static_cast<double>(state().dp.shiftx), -0.2, 1e-15) << "20 pixels dragged";
     EXPECT_EQ(pixels_of(state().buf), cli_picture("cos(x)", state().dp));
   }
   void press_and_drag() {
@@ -536,8 +540,6 @@ class window_keys_after_a_drag : public window {
   QTimer poll;
 };
 
-constexpr const char* long_text = "integral(sin(intvar*x),0,x,100000) tg(x)";
-
 // The click and the keys reach the toolkit while the form still holds the capture: the pump
 // has taken the press, not yet the release.
 TEST_F(window_keys_after_a_drag, while_the_release_waits_are_all_kept) {
@@ -546,18 +548,18 @@ TEST_F(window_keys_after_a_drag, while_the_release_waits_are_all_kept) {
     release_and_click_the_box();
     retype_through_window(form, "cos(x)");
   });
-  expect_the_new_text_drawn(long_text);
+  expect_the_new_text_drawn();
 }
 
 // The whole drag and the click reach the toolkit before the pump takes the press, which moves
-// the focus to the form; the keys come once the pump has taken them all.
+// the focus to the form; the keys come once the pump has taken the release.
 TEST_F(window_keys_after_a_drag, after_the_click_was_taken_are_all_kept) {
   QTimer::singleShot(50, w.form, [&] {
     press_and_drag();
     release_and_click_the_box();
   });
   once_dragged(poll, false, [&] { retype_through_window(form, "cos(x)"); });
-  expect_the_new_text_drawn(long_text);
+  expect_the_new_text_drawn();
 }
 
 TEST_F(window, a_size_message_during_a_drawing_restarts_the_pass_on_the_new_picture) {
