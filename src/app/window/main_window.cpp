@@ -1,11 +1,12 @@
 #include "app/window/main_window.h"
 
-#include <array>
+#include <vector>
 
 #include "app/window/commands.h"
 #include "app/window/layout.h"
 #include "app/window/mouse.h"
 #include "app/window/pixel_ratio.h"
+#include "app/window/shortcuts.h"
 #include "platform/user/constants.h"
 #include "platform/user/user.h"
 #include "platform/winapi/form_creation.h"
@@ -34,15 +35,20 @@ void create_controls(main_window& w) {
                             u"Значения выражений в узлах сетки, видимых на графике");
 }
 
-// Enter presses the button; Alt+E and Alt+T move the focus to the boxes.
+// Enter presses the button; Alt+E and Alt+T move the focus to the boxes;
+// then the window's own keys, each a command of the form.
 void create_accelerators(main_window& w) {
   constexpr user::BYTE virtual_key = user::FVIRTKEY;
   constexpr user::BYTE with_alt = user::FVIRTKEY | user::FALT;
-  const std::array<user::ACCEL, 3> entries{{
+  std::vector<user::ACCEL> entries{{
       {virtual_key, user::VK_RETURN, static_cast<user::WORD>(w.go.id)},
       {with_alt, 'E', static_cast<user::WORD>(w.expression.id)},
       {with_alt, 'T', static_cast<user::WORD>(w.table.id)},
   }};
+  for (const shortcut& s : shortcuts()) {
+    entries.push_back(
+        {static_cast<user::BYTE>(virtual_key | s.modifiers), s.key, forms::add_command(s.handler)});
+  }
   w.form.accels = forms::to_accelerator_table(entries);
 }
 

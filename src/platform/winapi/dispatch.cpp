@@ -90,7 +90,7 @@ thandler_result destroy(tmessage&) {
 
 thandler_result command(tmessage& m) {
   const std::uint16_t index = user::LOWORD(m.wp);
-  if (m.lp == 0) {
+  if (m.lp == 0 && state().handle_by_id[index] != 0) {
     user::SetFocus(state().handle_by_id[index]);
   }
   if (const thandler handler = state().command_handler[index]) {

@@ -72,7 +72,8 @@ thandler_result block(tmessage& m);
 thandler_result destroy(tmessage& m);
 // Routes a command to its control's handler by the id in the low word of wp;
 // a command from an accelerator (lp 0) first moves the focus to that
-// control. Without a handler the message goes on to the default processing.
+// control, if the id is a control's (add_command's are not). Without a
+// handler the message goes on to the default processing.
 thandler_result command(tmessage& m);
 
 }  // namespace winapi::forms

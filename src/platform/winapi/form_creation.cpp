@@ -111,4 +111,11 @@ void create_control(twindow* control, std::string_view class_name, std::string_v
   state().handle_by_id[id] = control->handle;
 }
 
+std::uint16_t add_command(thandler handler) {
+  const std::uint16_t id = next_id();
+  state().command_handler[id] = handler;
+  state().handle_by_id[id] = 0;
+  return id;
+}
+
 }  // namespace winapi::forms

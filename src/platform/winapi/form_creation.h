@@ -56,4 +56,9 @@ void create_control(twindow* control, std::string_view class_name, std::string_v
                     std::uint32_t style, std::uint32_t ex_style, HWND parent,
                     const tplacement& placement, thandler handler);
 
+// A command of the form that belongs to no control (a key of the form's
+// accelerator table): it gets the next id and handler as its handler, and its
+// accelerator leaves the focus where it is.
+std::uint16_t add_command(thandler handler);
+
 }  // namespace winapi::forms

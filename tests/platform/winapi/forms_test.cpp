@@ -184,6 +184,16 @@ TEST(command, accelerator_command_moves_focus_even_without_handler) {
   EXPECT_EQ(user::GetFocus(), f.quiet.handle);
 }
 
+TEST(command, accelerator_command_of_no_control_runs_its_handler_and_keeps_the_focus) {
+  main_form& f = the_form();
+  const std::uint16_t id = forms::add_command(count_command);
+  user::SetFocus(f.edit.handle);
+  commands_seen = 0;
+  EXPECT_EQ(forms::window_proc(f.form.handle, user::WM_COMMAND, user::MAKEWPARAM(id, 1), 0), 7);
+  EXPECT_EQ(commands_seen, 1);
+  EXPECT_EQ(user::GetFocus(), f.edit.handle);
+}
+
 TEST(command, control_command_reaches_its_handler_whatever_the_notification) {
   main_form& f = the_form();
   commands_seen = 0;
