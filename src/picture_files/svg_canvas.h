@@ -22,7 +22,7 @@ namespace picture_files {
 
 class svg_canvas final : public svg_document {
  public:
-  // A document of width by height device pixels at ratio, written to out as it is made, with
+  // A document of width by height device pixels at ratio, written to out when it finishes, with
   // `elements` right after its <svg> start tag. It starts black, as a fresh bitmap does.
   svg_canvas(std::FILE* out, gdi::LONG width, gdi::LONG height, plotwork::tpixel_ratio ratio,
              std::string elements);
