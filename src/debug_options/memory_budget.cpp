@@ -1,7 +1,5 @@
 #include "debug_options/memory_budget.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "debug_options/checked_pool.h"
+#include "runtime/address_space.h"
 
 namespace debug_options {
 namespace {
@@ -25,14 +24,6 @@ std::optional<std::size_t> available_memory_now() {
 }
 
 }  // namespace
-
-std::optional<std::size_t> address_space_limit() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-    return std::nullopt;
-  }
-  return static_cast<std::size_t>(limit.rlim_cur);
-}
 
 budget_exhausted::budget_exhausted(std::size_t budget) noexcept {
   std::snprintf(text_, sizeof text_, "the memory budget of %zu bytes is exhausted", budget);
@@ -107,7 +98,7 @@ std::size_t default_memory_budget() {
   const char* variable = std::getenv("CORVALE_MEMORY_BUDGET");
   return memory_budget_of({
       .variable = variable ? std::optional<std::string_view>(variable) : std::nullopt,
-      .address_space_limit = address_space_limit(),
+      .address_space_limit = runtime::address_space_limit(),
       .available_memory = available_memory_now(),
   });
 }

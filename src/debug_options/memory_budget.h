@@ -45,9 +45,6 @@ struct budget_sources {
 };
 std::size_t memory_budget_of(const budget_sources& sources);
 
-// RLIMIT_AS (ulimit -v) when the process has one.
-std::optional<std::size_t> address_space_limit();
-
 // memory_budget_of what this process finds now: the variable, RLIMIT_AS and
 // MemAvailable of /proc/meminfo.
 std::size_t default_memory_budget();

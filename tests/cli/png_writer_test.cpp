@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/png_file.h"
-#include "app/cli/png_image_data.h"
+#include "picture_files/png_file.h"
+#include "picture_files/png_image_data.h"
 #include "png_reader.h"
 
 namespace {
@@ -67,8 +67,9 @@ TEST_P(png_writer, ReadsBackPixelForPixel) {
       words[static_cast<std::size_t>(c.height - 1 - y) * c.width + x] = c.pixel(x, y, random);
     }
   }
-  const cli::png_image_data data = cli::compress_image_data(c.width, c.height, words.data());
-  cli::save_png(path, c.width, c.height, data);
+  const picture_files::png_image_data data =
+      picture_files::compress_image_data(c.width, c.height, words.data());
+  picture_files::save_png(path, c.width, c.height, data, {});
 
   // libpng stops at the last row and forgives a wrong checksum; zlib does not.
   std::vector<std::uint8_t> stream;

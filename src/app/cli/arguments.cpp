@@ -51,10 +51,11 @@ void drop_final_line_end(std::string& text) {
 
 }  // namespace
 
-std::string_view read_arguments(std::span<char* const> args, std::span<const option> options,
-                                std::string_view usage) {
+std::optional<std::string_view> read_arguments(std::span<char* const> args,
+                                               std::span<const option> options,
+                                               std::string_view usage, operand wanted) {
   std::vector<std::string_view> given;
-  const char* operand = nullptr;
+  const char* found = nullptr;
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -70,16 +71,19 @@ std::string_view read_arguments(std::span<char* const> args, std::span<const opt
       }
       given.push_back(o.name);
       o.read(args[++i]);
-    } else if (operand == nullptr) {
-      operand = args[i];
+    } else if (found == nullptr) {
+      found = args[i];
     } else {
       throw usage_error("unexpected argument " + std::string(arg) + "; " + std::string(usage));
     }
   }
-  if (operand == nullptr) {
+  if (found == nullptr) {
+    if (wanted == operand::optional) {
+      return std::nullopt;
+    }
     throw usage_error(std::string(usage));
   }
-  return operand;
+  return found;
 }
 
 std::string read_text(std::string_view argument) {

@@ -3,6 +3,7 @@
 // text is the one-line message for standard error.
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -23,11 +24,16 @@ struct option {
   std::function<void(std::string_view value)> read;
 };
 
+enum class operand { required, optional };
+
 // Reads a command's arguments: options in any order, each at most once, and
-// one operand, the TEXT, which is returned. "--" ends the options, so that a
-// text may start with "--"; before it every such argument is an option.
-std::string_view read_arguments(std::span<char* const> args, std::span<const option> options,
-                                std::string_view usage);
+// one operand, the TEXT, which is returned; without one the usage is an error
+// unless the operand is optional. "--" ends the options, so that a text may
+// start with "--"; before it every such argument is an option.
+std::optional<std::string_view> read_arguments(std::span<char* const> args,
+                                               std::span<const option> options,
+                                               std::string_view usage,
+                                               operand wanted = operand::required);
 
 // The expression text: the argument itself, or all of standard input for "-"
 // (a shell cannot pass NUL bytes or a megabyte in one argument) less one line

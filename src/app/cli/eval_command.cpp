@@ -29,7 +29,7 @@ eval_request read_eval_request(std::span<char* const> args) {
       {"--x", [&request](std::string_view value) { request.x = read_number(value, "--x"); }},
   };
   request.text =
-      read_text(read_arguments(args, options, "usage: corvale-cli eval [--x VALUE] TEXT"));
+      read_text(*read_arguments(args, options, "usage: corvale-cli eval [--x VALUE] TEXT"));
   return request;
 }
 

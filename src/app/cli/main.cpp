@@ -17,13 +17,15 @@ constexpr const char* usage =
     "usage: corvale-cli eval [--x VALUE] TEXT\n"
     "       corvale-cli table [VIEW] TEXT\n"
     "       corvale-cli render [VIEW] --out FILE.png|FILE.svg|- [--format png|svg] TEXT\n"
+    "       corvale-cli render --from PICTURE [VIEW] --out ... [--format ...] [TEXT]\n"
     "       corvale-cli help\n"
     "       corvale-cli --help | -h | --version\n"
     "VIEW is [--size WxH] [--scale S] [--center X,Y] [--pixel-ratio R], by default\n"
     "300x300, 100, 0,0 and 1; the picture has R device pixels per pixel of WxH.\n"
     "TEXT is the expressions, or - to read them from standard input; -- before it\n"
     "ends the options. --out - writes the picture to standard output, as a PNG\n"
-    "unless --format svg.\n";
+    "unless --format svg. Every picture records its text and view; --from draws\n"
+    "a picture again from its record, VIEW and TEXT given replacing their parts.\n";
 
 constexpr const char* see_usage = "corvale-cli --help shows the usage";
 

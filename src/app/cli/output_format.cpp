@@ -8,14 +8,16 @@
 namespace cli {
 namespace {
 
+using picture_files::picture_format;
+
 constexpr const char* formats = "the formats are png and svg";
 
-output_format named_format(const std::string& name) {
+picture_format named_format(const std::string& name) {
   if (name == "png") {
-    return output_format::png;
+    return picture_format::png;
   }
   if (name == "svg") {
-    return output_format::svg;
+    return picture_format::svg;
   }
   throw usage_error("--format: " + name + ": " + formats);
 }
@@ -34,16 +36,16 @@ std::string lower_extension(const std::string& path) {
 
 }  // namespace
 
-output_format output_format_of(const std::string& out, const std::optional<std::string>& format) {
+picture_format output_format_of(const std::string& out, const std::optional<std::string>& format) {
   if (out == "-") {
-    return format ? named_format(*format) : output_format::png;
+    return format ? named_format(*format) : picture_format::png;
   }
   const std::string extension = lower_extension(out);
   if (extension != "png" && extension != "svg") {
     throw usage_error("--out: " + out + ": FILE.png or FILE.svg, or - for standard output; " +
                       formats);
   }
-  const output_format named = named_format(extension);
+  const picture_format named = named_format(extension);
   if (format && named_format(*format) != named) {
     throw usage_error("--format " + *format + " contradicts --out " + out);
   }

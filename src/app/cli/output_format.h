@@ -4,13 +4,14 @@
 #include <optional>
 #include <string>
 
-namespace cli {
+#include "picture_files/picture_format.h"
 
-enum class output_format { png, svg };
+namespace cli {
 
 // FILE.png and FILE.svg (the extension in any case) name their format; "-" is standard output,
 // in the format given, or PNG. Any other name, a format other than png and svg, or one that
 // contradicts the name, is a usage error that names the formats.
-output_format output_format_of(const std::string& out, const std::optional<std::string>& format);
+picture_files::picture_format output_format_of(const std::string& out,
+                                               const std::optional<std::string>& format);
 
 }  // namespace cli

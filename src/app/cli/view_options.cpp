@@ -33,8 +33,16 @@ std::pair<f80, f80> read_pair(std::string_view argument, char separator, std::st
   return {a, b};
 }
 
+bool side_fits(f80 v, int smallest_side) {
+  return v >= smallest_side && v <= max_picture_side;
+}
+
+bool ratio_fits(f80 r) {
+  return r >= 1 && r <= max_pixel_ratio;
+}
+
 int picture_side(f80 v, int smallest_side, std::string_view argument) {
-  if (!(v >= smallest_side && v <= max_picture_side && v == floorl(v))) {
+  if (!(side_fits(v, smallest_side) && v == floorl(v))) {
     throw usage_error("--size: each side must be a whole number from " +
                       std::to_string(smallest_side) + " to " + std::to_string(max_picture_side) +
                       ": " + std::string(argument));
@@ -84,12 +92,21 @@ std::vector<option> view_options(plotwork::tdrawing_params& dp, int smallest_sid
 option pixel_ratio_option(plotwork::tpixel_ratio& ratio) {
   return {"--pixel-ratio", [&ratio](std::string_view value) {
             const f80 r = read_number(value, "--pixel-ratio");
-            if (!(r >= 1 && r <= max_pixel_ratio)) {
+            if (!ratio_fits(r)) {
               throw usage_error("--pixel-ratio: a number from 1 to " +
                                 std::to_string(max_pixel_ratio) + ": " + std::string(value));
             }
             ratio = plotwork::tpixel_ratio(r);
           }};
+}
+
+bool within_limits(const plotwork::tdrawing_params& dp, plotwork::tpixel_ratio ratio) {
+  return side_fits(dp.buf_size.x, 1) && side_fits(dp.buf_size.y, 1) && ratio_fits(ratio.value());
+}
+
+std::string limits_text() {
+  return "sides from 1 to " + std::to_string(max_picture_side) + ", a pixel ratio from 1 to " +
+         std::to_string(max_pixel_ratio);
 }
 
 }  // namespace cli

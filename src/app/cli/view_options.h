@@ -2,6 +2,7 @@
 // The view options of table and render: --size WxH, --scale S, --center X,Y.
 // Their defaults are the window's start-up view.
 
+#include <string>
 #include <vector>
 
 #include "app/cli/arguments.h"
@@ -21,5 +22,12 @@ std::vector<option> view_options(plotwork::tdrawing_params& dp, int smallest_sid
 
 // --pixel-ratio R: device pixels per logical pixel of the picture, from 1 to max_pixel_ratio.
 option pixel_ratio_option(plotwork::tpixel_ratio& ratio);
+
+// Whether a view read from elsewhere (a picture's record) has sides and a ratio the options
+// would take; its scale and centre are checked where it is read.
+bool within_limits(const plotwork::tdrawing_params& dp, plotwork::tpixel_ratio ratio);
+
+// The limits within_limits checks, for a message.
+std::string limits_text();
 
 }  // namespace cli

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace plotwork_test_main {
+namespace runtime {
 
 class replaced_file_error : public std::runtime_error {
  public:
@@ -45,4 +45,4 @@ class replaced_file {
   std::FILE* stream_ = nullptr;
 };
 
-}  // namespace plotwork_test_main
+}  // namespace runtime

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace cli {
+namespace picture_files {
 
 // Pieces whose concatenation is the zlib stream, each to go out as one IDAT
 // chunk. ISA-L's fastest level deflates it: a plot is mostly flat colour, and
@@ -20,4 +20,4 @@ using png_image_data = std::vector<std::vector<std::uint8_t>>;
 // least 1. Raises std::bad_alloc when memory runs out.
 png_image_data compress_image_data(int width, int height, const std::uint32_t* pixels);
 
-}  // namespace cli
+}  // namespace picture_files

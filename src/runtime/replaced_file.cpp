@@ -1,4 +1,4 @@
-#include "app/replaced_file.h"
+#include "runtime/replaced_file.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <utility>
 
-namespace plotwork_test_main {
+namespace runtime {
 
 namespace {
 
@@ -121,4 +121,4 @@ void replaced_file::discard() {
   }
 }
 
-}  // namespace plotwork_test_main
+}  // namespace runtime

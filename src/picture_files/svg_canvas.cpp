@@ -1,4 +1,4 @@
-#include "app/cli/svg_canvas.h"
+#include "picture_files/svg_canvas.h"
 
 #include <cairo-ft.h>
 #include <cairo-svg.h>
@@ -14,17 +14,15 @@
 #include "platform/winapi_drawing/text_conversion.h"
 #include "plotwork/drawing_resources.h"
 
-namespace cli {
+namespace picture_files {
 namespace {
 
 constexpr gdi::COLORREF fresh_picture = 0x000000;  // a new bitmap's zeroed pixels
 constexpr gdi::COLORREF axis_color = 0x444444;
 constexpr gdi::COLORREF grid_color = 0x777777;
 
-cairo_status_t write_to(void* file, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, static_cast<std::FILE*>(file)) == length
-             ? CAIRO_STATUS_SUCCESS
-             : CAIRO_STATUS_WRITE_ERROR;
+bool write_out(std::FILE* out, std::string_view data) {
+  return std::fwrite(data.data(), 1, data.size(), out) == data.size();
 }
 
 void set_color(cairo_t* cr, gdi::COLORREF color) {
@@ -32,12 +30,60 @@ void set_color(cairo_t* cr, gdi::COLORREF color) {
                        (color >> 16 & 0xFF) / 255.0);
 }
 
+// cairo names a surface's group "surfaceN" by a number it counts over every surface the
+// process makes; in the document the names are numbered in order of appearance instead.
+void count_surfaces_from_one(std::string& document) {
+  constexpr std::string_view name = "surface";
+  std::map<std::string, std::string> renamed;
+  std::string out;
+  out.reserve(document.size());
+  std::size_t from = 0;
+  for (std::size_t at = document.find(name); at != std::string::npos;
+       at = document.find(name, from)) {
+    const std::size_t digits = at + name.size();
+    std::size_t end = digits;
+    while (end < document.size() && document[end] >= '0' && document[end] <= '9') {
+      ++end;
+    }
+    const bool is_id =
+        end > digits && at > 0 && (document[at - 1] == '"' || document[at - 1] == '#');
+    out.append(document, from, digits - from);
+    if (is_id) {
+      const std::string number = document.substr(digits, end - digits);
+      out += renamed.emplace(number, std::to_string(renamed.size() + 1)).first->second;
+    } else {
+      out.append(document, digits, end - digits);
+    }
+    from = end;
+  }
+  out.append(document, from);
+  document = std::move(out);
+}
+
 }  // namespace
 
+// The ids are counted before the elements go in: the text in them is no id.
+bool svg_canvas::tstream::finish() {
+  count_surfaces_from_one(document);
+  const std::size_t svg = document.find("<svg");
+  const std::size_t end = svg == std::string::npos ? svg : document.find('>', svg);
+  if (end != std::string::npos) {
+    document.insert(end + 1, elements);
+  }
+  return write_out(out, document);
+}
+
 svg_canvas::svg_canvas(std::FILE* out, gdi::LONG width, gdi::LONG height,
-                       plotwork::tpixel_ratio ratio)
+                       plotwork::tpixel_ratio ratio, std::string elements)
     : ratio_(ratio),
-      surface_(cairo_svg_surface_create_for_stream(write_to, out, width, height)),
+      stream_{.out = out, .elements = std::move(elements), .document = {}},
+      surface_(cairo_svg_surface_create_for_stream(
+          [](void* stream, const unsigned char* data, unsigned int length) {
+            static_cast<tstream*>(stream)->document.append(reinterpret_cast<const char*>(data),
+                                                           length);
+            return CAIRO_STATUS_SUCCESS;
+          },
+          &stream_, width, height)),
       cr_(nullptr),
       measure_(gdi::CreateCompatibleDC(nullptr)) {
   // Pixels, so that the document rasterised at its size is the bitmap's size.
@@ -63,7 +109,7 @@ bool svg_canvas::finish() {
   cairo_destroy(cr_);
   cr_ = nullptr;
   cairo_surface_finish(surface_);
-  return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+  return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS && stream_.finish();
 }
 
 void svg_canvas::fill_rectangle(double x, double y, double width, double height,
@@ -186,9 +232,11 @@ void svg_canvas::text(gdi::POINT corner, std::string_view text, gdi::COLORREF co
   cairo_restore(cr_);
 }
 
-}  // namespace cli
+}  // namespace picture_files
 
-cli::svg_document* corvale_new_svg_document(std::FILE* out, gdi::LONG width, gdi::LONG height,
-                                            const plotwork::tpixel_ratio* ratio) {
-  return new cli::svg_canvas(out, width, height, *ratio);
+picture_files::svg_document* corvale_new_svg_document(std::FILE* out, gdi::LONG width,
+                                                      gdi::LONG height,
+                                                      const plotwork::tpixel_ratio* ratio,
+                                                      const char* elements) {
+  return new picture_files::svg_canvas(out, width, height, *ratio, elements);
 }

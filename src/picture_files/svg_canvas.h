@@ -8,22 +8,24 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "app/cli/svg_document.h"
+#include "picture_files/svg_document.h"
 
 using cairo_surface_t = struct _cairo_surface;
 using cairo_t = struct _cairo;
 using cairo_font_face_t = struct _cairo_font_face;
 
-namespace cli {
+namespace picture_files {
 
 class svg_canvas final : public svg_document {
  public:
-  // A document of width by height device pixels at ratio, written to out as it is made. It
-  // starts black, as a fresh bitmap does.
-  svg_canvas(std::FILE* out, gdi::LONG width, gdi::LONG height, plotwork::tpixel_ratio ratio);
+  // A document of width by height device pixels at ratio, written to out when it finishes, with
+  // `elements` right after its <svg> start tag. It starts black, as a fresh bitmap does.
+  svg_canvas(std::FILE* out, gdi::LONG width, gdi::LONG height, plotwork::tpixel_ratio ratio,
+             std::string elements);
   svg_canvas(const svg_canvas&) = delete;
   svg_canvas& operator=(const svg_canvas&) = delete;
   ~svg_canvas() override;
@@ -39,6 +41,18 @@ class svg_canvas final : public svg_document {
   void text(gdi::POINT corner, std::string_view text, gdi::COLORREF color) override;
 
  private:
+  // Where cairo's output goes: held until the document is whole (cairo writes it when the
+  // surface finishes anyway), then written to the file with the elements after its <svg> start
+  // tag and its surface ids counted from 1, so that every document of one picture is the same
+  // bytes, also in a process that has made others.
+  struct tstream {
+    std::FILE* out;
+    std::string elements;
+    std::string document;
+
+    bool finish();
+  };
+
   struct tpoint_d {
     double x;
     double y;
@@ -56,6 +70,7 @@ class svg_canvas final : public svg_document {
   cairo_font_face_t* face_of(const std::string& file, int index);
 
   plotwork::tpixel_ratio ratio_;
+  tstream stream_;
   cairo_surface_t* surface_;
   cairo_t* cr_;
   gdi::HDC measure_;  // lays out text in the grid font at the ratio
@@ -66,4 +81,4 @@ class svg_canvas final : public svg_document {
   gdi::COLORREF curve_color_ = 0;
 };
 
-}  // namespace cli
+}  // namespace picture_files

@@ -1,4 +1,4 @@
-#include "app/replaced_file.h"
+#include "runtime/replaced_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using plotwork_test_main::replaced_file;
-using plotwork_test_main::replaced_file_error;
+using runtime::replaced_file;
+using runtime::replaced_file_error;
 
 using replaced_file_test = scratch_folder_test;
 

@@ -4,10 +4,11 @@
 #include <string>
 #include <system_error>
 
-#include "app/cli/failure.h"
-#include "app/cli/svg_document.h"
+#include "picture_files/picture_error.h"
+#include "picture_files/svg_document.h"
+#include "picture_files/svg_record.h"
 
-namespace cli {
+namespace picture_files {
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string module_path() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error || !program.is_absolute()) {
-    throw failure("cannot load the SVG writer: the program's own path is unknown");
+    throw picture_error("cannot load the SVG writer: the program's own path is unknown");
   }
   return (program.parent_path() / CORVALE_SVG_MODULE).string();
 }
@@ -31,11 +32,11 @@ entry_point load_entry_point() {
   const std::string path = module_path();
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
-    throw failure(std::string("cannot load the SVG writer: ") + dlerror());
+    throw picture_error(std::string("cannot load the SVG writer: ") + dlerror());
   }
   void* entry = dlsym(module, "corvale_new_svg_document");
   if (entry == nullptr) {
-    throw failure("cannot load the SVG writer: " + path + " has no entry point");
+    throw picture_error("cannot load the SVG writer: " + path + " has no entry point");
   }
   return reinterpret_cast<entry_point>(entry);
 }
@@ -43,9 +44,10 @@ entry_point load_entry_point() {
 }  // namespace
 
 std::unique_ptr<svg_document> open_svg_document(std::FILE* out, gdi::LONG width, gdi::LONG height,
-                                                plotwork::tpixel_ratio ratio) {
+                                                const picture_record& record) {
   static const entry_point make = load_entry_point();
-  return std::unique_ptr<svg_document>(make(out, width, height, &ratio));
+  const std::string elements = svg_record_elements(record);
+  return std::unique_ptr<svg_document>(make(out, width, height, &record.ratio, elements.c_str()));
 }
 
-}  // namespace cli
+}  // namespace picture_files

@@ -1,4 +1,4 @@
-#include "app/cli/png_image_data.h"
+#include "picture_files/png_image_data.h"
 
 #include <isa-l/igzip_lib.h>
 #include <zlib.h>
@@ -12,11 +12,11 @@
 #include <system_error>
 #include <thread>
 
-#include "app/cli/address_space.h"
-#include "app/cli/another_core.h"
-#include "app/cli/png_file.h"
+#include "picture_files/picture_error.h"
+#include "runtime/address_space.h"
+#include "runtime/another_core.h"
 
-namespace cli {
+namespace picture_files {
 
 namespace {
 
@@ -112,7 +112,7 @@ class part_deflater {
         start_piece();
       }
       if (isal_deflate(stream_.get()) != COMP_OK) {
-        throw png_error("cannot deflate the image data");
+        throw picture_error("cannot deflate the image data");
       }
     } while (stream_->avail_in != 0 || stream_->avail_out == 0 ||
              (stream_->end_of_stream && stream_->internal_state.state != ZSTATE_END));
@@ -191,7 +191,7 @@ constexpr std::size_t split_bytes = std::size_t{1} << 20;
 bool worth_a_helper(const picture_rows& picture) {
   return picture.height > 1 &&
          picture.filtered_row_bytes() * static_cast<std::size_t>(picture.height) >= split_bytes &&
-         !address_space_is_limited();
+         !runtime::address_space_is_limited();
 }
 
 std::vector<compressed_part> compress_in_halves(const picture_rows& picture) {
@@ -208,7 +208,7 @@ std::vector<compressed_part> compress_in_halves(const picture_rows& picture) {
           helper_error = std::current_exception();
         }
       });
-      keep_off_this_core(helper);
+      runtime::keep_off_this_core(helper);
     } catch (const std::system_error&) {
       parts[0] = compress_rows(picture, 0, middle, false);  // no thread to be had
     }
@@ -233,4 +233,4 @@ png_image_data compress_image_data(int width, int height, const std::uint32_t* p
   return as_zlib_stream(parts);
 }
 
-}  // namespace cli
+}  // namespace picture_files

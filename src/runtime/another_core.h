@@ -3,7 +3,7 @@
 
 #include <thread>
 
-namespace cli {
+namespace runtime {
 
 // Lets `helper` run on any core of the process but the caller's present one,
 // when there is another. A new thread can wait on its creator's core until the
@@ -11,4 +11,4 @@ namespace cli {
 // milliseconds of work beside the creator: the two then take turns.
 void keep_off_this_core(std::jthread& helper);
 
-}  // namespace cli
+}  // namespace runtime

@@ -1,9 +1,9 @@
-#include "app/cli/another_core.h"
+#include "runtime/another_core.h"
 
 #include <pthread.h>
 #include <sched.h>
 
-namespace cli {
+namespace runtime {
 
 void keep_off_this_core(std::jthread& helper) {
   cpu_set_t cores;
@@ -16,4 +16,4 @@ void keep_off_this_core(std::jthread& helper) {
   pthread_setaffinity_np(helper.native_handle(), sizeof cores, &cores);
 }
 
-}  // namespace cli
+}  // namespace runtime
