@@ -23,30 +23,14 @@
 #include "platform/user/constants.h"
 #include "platform/user/user.h"
 #include "platform/winapi/form_geometry.h"
-#include "platform/winapi/message_loop.h"
 #include "plotwork/coordinates.h"
 #include "reference_pass.h"
+#include "started_window.h"
 
 namespace {
 
 namespace app = plotwork_test_main;
 using plotwork::tdrawing_params;
-
-app::plot_state& state() {
-  static app::plot_state s;
-  return s;
-}
-
-const form_widgets& program() {
-  static const form_widgets widgets = [] {
-    app::start(state());
-    winapi::forms::show_form(app::window().form);
-    const form_widgets w = find_form_widgets(app::prompt);
-    pump();
-    return w;
-  }();
-  return widgets;
-}
 
 // Scale and centre alike bit for bit.
 ::testing::AssertionResult same_view(const tdrawing_params& a, const tdrawing_params& b) {
@@ -70,13 +54,8 @@ class views : public ::testing::Test {
   // The start-up layout and view with "x" drawn, and an empty history.
   void SetUp() override {
     w = program();
+    back_to_the_start_up_layout_and_view();
     app::main_window& mw = app::window();
-    mw.under_func = false;
-    mw.buf_pos = {300, 100};
-    winapi::forms::set_client_size(mw.form.handle, user::SIZE{600, 300});
-    pump();
-    user::SendMessageA(mw.form.handle, user::WM_SIZE, 0, 0);
-    state().dp = {};
     mw.views = {};
     mw.last_notch.reset();
     run_command("x");
