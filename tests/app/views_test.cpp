@@ -299,6 +299,7 @@ struct cancel_case {
   const char* name;
   QPoint release;
   bool esc;
+  Qt::KeyboardModifiers held_with_esc = {};
 };
 
 class views_cancel : public views, public ::testing::WithParamInterface<cancel_case> {};
@@ -309,7 +310,7 @@ TEST_P(views_cancel, leaves_the_view_and_the_next_move_pans_nothing) {
   QTest::mouseMove(w.form, GetParam().release);
   pump();
   if (GetParam().esc) {
-    key(Qt::Key_Escape, {}, w.form);
+    key(Qt::Key_Escape, GetParam().held_with_esc, w.form);
     EXPECT_FALSE(band()->isVisible());
     EXPECT_EQ(user::GetCapture(), 0u);
   }
@@ -324,13 +325,14 @@ TEST_P(views_cancel, leaves_the_view_and_the_next_move_pans_nothing) {
   EXPECT_TRUE(same_view(state().dp, before.dp)) << "no entry was made";
 }
 
-INSTANTIATE_TEST_SUITE_P(ways, views_cancel,
-                         ::testing::Values(cancel_case{"four_pixels_wide", {404, 200}, false},
-                                           cancel_case{"four_pixels_high", {470, 146}, false},
-                                           cancel_case{"escape", {470, 200}, true}),
-                         [](const ::testing::TestParamInfo<cancel_case>& row) {
-                           return row.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ways, views_cancel,
+    ::testing::Values(cancel_case{"four_pixels_wide", {404, 200}, false},
+                      cancel_case{"four_pixels_high", {470, 146}, false},
+                      cancel_case{"escape", {470, 200}, true},
+                      // Ctrl is still held from the press
+                      cancel_case{"escape_with_ctrl", {470, 200}, true, Qt::ControlModifier}),
+    [](const ::testing::TestParamInfo<cancel_case>& row) { return row.param.name; });
 
 // Each is a request like the others: a long drawing starts over with the view it set.
 TEST_F(views, a_reset_and_a_step_back_during_a_long_drawing_restart_it) {

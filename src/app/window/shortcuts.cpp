@@ -14,6 +14,8 @@ std::span<const shortcut> shortcuts() {
       shortcut{user::FALT, user::VK_LEFT, on_view_back},
       shortcut{user::FALT, user::VK_RIGHT, on_view_forward},
       shortcut{0, user::VK_ESCAPE, on_cancel_band},
+      // The hand that began the band with Ctrl may still hold it.
+      shortcut{user::FCONTROL, user::VK_ESCAPE, on_cancel_band},
   };
   return table;
 }
