@@ -295,6 +295,25 @@ TEST_F(views, a_band_is_held_inside_the_field_and_the_scale_within_its_limits) {
   EXPECT_TRUE(same_view(state().dp, expected));
 }
 
+// Under the controls the field starts at the controls' height: the band from client (100, 140)
+// to (200, 190) is the buffer rectangle (100, 40)-(200, 90) of a 600 x 200 field.
+TEST_F(views, a_band_under_the_controls_is_read_in_the_field) {
+  app::window().under_func = true;
+  user::SendMessageA(app::window().form.handle, user::WM_SIZE, 0, 0);
+  pump();
+  const tdrawing_params before = state().dp;
+  ASSERT_EQ(before.buf_size.x, 600);
+  ASSERT_EQ(before.buf_size.y, 200);
+  drag({100, 140}, {{150, 170}, {200, 190}}, Qt::ControlModifier);
+  tdrawing_params expected = before;
+  const plotwork::tpoint centre = plotwork::buf_to_func(before, {150.0L, 65.0L});
+  expected.scale = before.scale * std::min(600.0L / 100.0L, 200.0L / 50.0L);
+  expected.shiftx = centre.x;
+  expected.shifty = centre.y;
+  EXPECT_TRUE(same_view(state().dp, expected));
+  EXPECT_EQ(pixels_of(state().buf), reference_pass("x", expected).pixels);
+}
+
 struct cancel_case {
   const char* name;
   QPoint release;
@@ -340,11 +359,17 @@ TEST_F(views, a_reset_and_a_step_back_during_a_long_drawing_restart_it) {
   run_command(slow);
   drag({400, 150}, {{430, 120}});
   const tdrawing_params panned = state().dp;
-  QTimer::singleShot(50, w.form,
-                     [&] { QTest::keyClick(w.expression, Qt::Key_0, Qt::ControlModifier); });
-  QTimer::singleShot(150, w.form,
-                     [&] { QTest::keyClick(w.expression, Qt::Key_Left, Qt::AltModifier); });
+  int during = 0;
+  QTimer::singleShot(50, w.form, [&] {
+    during += state().doing_graph;
+    QTest::keyClick(w.expression, Qt::Key_0, Qt::ControlModifier);
+  });
+  QTimer::singleShot(150, w.form, [&] {
+    during += state().doing_graph;
+    QTest::keyClick(w.expression, Qt::Key_Left, Qt::AltModifier);
+  });
   run_command(slow);
+  EXPECT_EQ(during, 2) << "both keys came while the drawing ran";
   EXPECT_FALSE(state().doing_graph);
   EXPECT_TRUE(same_view(state().dp, panned));
   EXPECT_EQ(pixels_of(state().buf), reference_pass(slow, panned).pixels);
@@ -353,12 +378,15 @@ TEST_F(views, a_reset_and_a_step_back_during_a_long_drawing_restart_it) {
 TEST_F(views, a_band_during_a_long_drawing_restarts_it) {
   const char* slow = "integral(sin(intvar*x),0,1,20000)";
   const tdrawing_params before = state().dp;
+  bool during = false;
   QTimer::singleShot(50, w.form, [&] {
+    during = state().doing_graph;
     QTest::mousePress(w.form, Qt::LeftButton, Qt::ControlModifier, {320, 20});
     QTest::mouseMove(w.form, {380, 80});
     QTest::mouseRelease(w.form, Qt::LeftButton, Qt::ControlModifier, {380, 80});
   });
   run_command(slow);
+  EXPECT_TRUE(during) << "the band came while the drawing ran";
   EXPECT_FALSE(state().doing_graph);
   EXPECT_EQ(state().dp.scale, before.scale * 5);
   EXPECT_EQ(pixels_of(state().buf), reference_pass(slow, state().dp).pixels);

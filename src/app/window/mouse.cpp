@@ -20,7 +20,7 @@ constexpr f80 zoom_in = 1.5L;
 constexpr f80 zoom_out = 2.0L / 3.0L;  // the nearest f80 to two thirds
 // Notches this close after the one before make one burst, which the views
 // keep as one entry.
-constexpr user::LONG burst_gap_ms = 500;
+constexpr user::DWORD burst_gap_ms = 500;
 
 void pan_to(main_window& w, gdi::POINT np) {
   plot_state& s = *w.state;
@@ -67,7 +67,9 @@ gdi::POINT form_to_buffer(gdi::POINT p) {
 // leaves.
 void zoom_by_notch(main_window& w, gdi::POINT bufp, f80 dscale) {
   const user::LONG now = user::GetMessageTime();
-  if (!w.last_notch || now - *w.last_notch > burst_gap_ms) {
+  // The clock's milliseconds wrap around; their difference does not.
+  if (!w.last_notch ||
+      static_cast<user::DWORD>(now) - static_cast<user::DWORD>(*w.last_notch) > burst_gap_ms) {
     record_view();
   }
   w.last_notch = now;
