@@ -50,8 +50,6 @@ plotwork::tpoint point_to_func(gdi::POINT p) {
 
 // The scale changes before the preview and the centre after it, so that a
 // preview out of range leaves the view as that order leaves it.
-// The scale changes before the preview and the centre after it, so that a
-// preview out of range leaves the view as that order leaves it.
 void change_scale(gdi::POINT bufp, f80 dscale, const winapi::bitmaps::tbitmap& old_buf) {
   plotwork::tdrawing_params& dp = window().state->dp;
   const plotwork::tdrawing_params zoomed = zoomed_view(dp, bufp, dscale);
