@@ -77,7 +77,6 @@ struct storm_counts {
   int resizes = 0;
   int minimised = 0;
   int boxes = 0;
-  int views = 0;
 };
 
 class gesture_storm {
@@ -280,7 +279,6 @@ class gesture_storm {
 
   // Ctrl+0, Alt+Left, Alt+Right, or a zoom band released, left held or cancelled by Esc.
   void view_gesture() {
-    ++counts_.views;
     switch (below(4)) {
       case 0:
         log_.add("Ctrl+0");
@@ -523,9 +521,9 @@ int main(int argc, char** argv) {
   const storm_counts& c = storm.counts();
   std::printf(
       "window storm: seed %llu, %.1f s: %d texts, %d drags, %d wheel bursts, %d resizes, "
-      "%d minimised, %d boxes dismissed, %d view keys and bands: %s\n",
+      "%d minimised, %d boxes dismissed: %s\n",
       static_cast<unsigned long long>(seed), took, c.texts, c.drags, c.wheels, c.resizes,
-      c.minimised, c.boxes, c.views, failure.empty() ? "passed" : "FAILED");
+      c.minimised, c.boxes, failure.empty() ? "passed" : "FAILED");
   if (!failure.empty()) {
     std::printf("FAILED (seed %llu): %s\nthe last gestures:\n",
                 static_cast<unsigned long long>(seed), failure.c_str());
