@@ -1,7 +1,8 @@
 // A storm of random gestures on the real window, on the toolkit's offscreen
 // platform: texts (long, failing and huge ones among them) and Enter while
 // drawings run, left and right drags, wheel bursts, resizes, minimise and
-// restore, error boxes dismissed late, all fed through the toolkit's input so
+// restore, error boxes dismissed late, Ctrl+0, Alt+Left and Alt+Right, zoom
+// bands (some cancelled by Esc), all fed through the toolkit's input so
 // that they wait in the program's queue and reach the window from inside the
 // pumps of running passes, at any depth. Then the last text must be drawn
 // and tabulated exactly as corvale-cli does it, a close request made while an
@@ -175,6 +176,9 @@ class gesture_storm {
       case 16:
         press_enter();
         break;
+      case 17:
+        view_gesture();
+        break;
       default:
         hold_or_release_a_button();
         break;
@@ -271,6 +275,45 @@ class gesture_storm {
       QTest::mouseMove(w_.form, p);
       log_.add("move to " + text_of(p));
     }
+  }
+
+  // Ctrl+0, Alt+Left, Alt+Right, or a zoom band released, left held or cancelled by Esc.
+  void view_gesture() {
+    switch (below(4)) {
+      case 0:
+        log_.add("Ctrl+0");
+        QTest::keyClick(w_.expression, Qt::Key_0, Qt::ControlModifier);
+        break;
+      case 1:
+      case 2: {
+        const bool back = below(2) == 0;
+        log_.add(back ? "Alt+Left" : "Alt+Right");
+        QTest::keyClick(w_.expression, back ? Qt::Key_Left : Qt::Key_Right, Qt::AltModifier);
+        break;
+      }
+      default:
+        zoom_band();
+        break;
+    }
+  }
+
+  void zoom_band() {
+    const QPoint from = in_form();
+    const QPoint to = anywhere();
+    QTest::mousePress(w_.form, Qt::LeftButton, Qt::ControlModifier, from);
+    QTest::mouseMove(w_.form, to);
+    std::string path = "zoom band from " + text_of(from) + " to " + text_of(to);
+    if (chance(20)) {
+      QTest::keyClick(w_.form, Qt::Key_Escape);
+      path += ", Esc";
+    }
+    if (chance(80)) {
+      QTest::mouseRelease(w_.form, Qt::LeftButton, Qt::ControlModifier, to);
+      path += ", released";
+    } else {
+      held_ = Qt::LeftButton;
+    }
+    log_.add(path);
   }
 
   void wheel_burst() {

@@ -43,6 +43,7 @@
 #include "platform/winapi/message_loop.h"
 #include "platform/winapi/window_text.h"
 #include "reference_pass.h"
+#include "started_window.h"
 
 namespace {
 
@@ -51,23 +52,6 @@ using winapi::bitmaps::tbitmap;
 using winapi::strings::get_text;
 
 using app_widgets = form_widgets;
-
-app::plot_state& state() {
-  static app::plot_state s;
-  return s;
-}
-
-// Started once: the first form of a program is its main form.
-const app_widgets& program() {
-  static const app_widgets widgets = [] {
-    app::start(state());
-    winapi::forms::show_form(app::window().form);
-    const app_widgets w = find_form_widgets(app::prompt);
-    pump();
-    return w;
-  }();
-  return widgets;
-}
 
 winapi::forms::tplacement placement(const winapi::forms::twindow& control) {
   user::RECT r{};
@@ -123,13 +107,7 @@ class window : public ::testing::Test {
   // Every test starts from the start-up layout and view with "x" drawn.
   void SetUp() override {
     w = program();
-    app::main_window& mw = app::window();
-    mw.under_func = false;
-    mw.buf_pos = {300, 100};
-    winapi::forms::set_client_size(mw.form.handle, user::SIZE{600, 300});
-    pump();
-    user::SendMessageA(mw.form.handle, user::WM_SIZE, 0, 0);  // lay out even when the size held
-    state().dp = {};
+    back_to_the_start_up_layout_and_view();
     run_command("x");
   }
 

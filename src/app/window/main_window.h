@@ -3,8 +3,12 @@
 // and its message loop. Command handling and the mouse gestures work on the
 // same state (commands.h, mouse.h); layout and painting are in layout.h.
 
+#include <optional>
+
 #include "app/plot_state.h"
+#include "app/window/view_history.h"
 #include "platform/gdi/types.h"
+#include "platform/user/types.h"
 #include "platform/winapi/dispatch.h"
 #include "plotwork/tpoint.h"
 
@@ -25,7 +29,14 @@ struct main_window {
   plotwork::tpoint pos_pressed{};   // the mathematical point grabbed by the left press
   gdi::POINT pos_pressed_screen{};  // the press point, or the last point of a pan
   gdi::POINT old_buf_pos{};         // buf_pos at the right press
-  plot_state* state = nullptr;      // the dictionary, list, picture and view, while run runs
+  // A left drag begun with Ctrl held draws a zoom band instead of panning;
+  // its corners in buffer coordinates, held inside the field.
+  bool banding = false;
+  gdi::POINT band_from{};
+  gdi::POINT band_to{};
+  view_history views;                    // the views the field has shown
+  std::optional<user::LONG> last_notch;  // the time of the wheel's last notch
+  plot_state* state = nullptr;           // the dictionary, list, picture and view, while run runs
 };
 
 // The one instance.

@@ -52,6 +52,10 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wp, LPARAM lp);
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wp, LPARAM lp);
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wp, LPARAM lp);
 
+// The time (milliseconds of the window system's clock) of the message taken
+// from the queue last.
+LONG GetMessageTime();
+
 // Accelerators: a key press that matches an entry becomes WM_COMMAND with the
 // entry's command in the low word, 1 in the high word and lParam 0, sent to
 // the window given, and is not delivered as a key.
@@ -99,6 +103,13 @@ void on_unreachable_window_system(void (*report)());
 // at once, without a report. A signal the process found ignored (nohup, a
 // script's background job) stays ignored. FALSE for a stale handle.
 BOOL close_on_termination_signals(HWND window);
+
+// A zoom band (our own operation: a Windows program draws its band with
+// DrawFocusRect on the window's context and erases it the same way): a
+// rectangle outline at area (client coordinates) over a form, above what the
+// form paints and never part of it, until it is moved or hidden with a null
+// area. FALSE for a stale handle or a window that is not a form.
+BOOL show_zoom_band(HWND form, const RECT* area);
 
 // Assistive technology (our own operations: Windows' windows carry no
 // such texts). The name and description that a screen reader announces for

@@ -106,7 +106,12 @@ bool take_any(MSG* msg, bool remove) {
   if (nothing_queued()) {
     return false;
   }
-  return take_queued(msg, remove) || take_quit(msg, remove) || take_pending_paint(msg, remove);
+  const bool taken =
+      take_queued(msg, remove) || take_quit(msg, remove) || take_pending_paint(msg, remove);
+  if (taken && remove) {
+    state().last_time = msg->time;
+  }
+  return taken;
 }
 
 std::deque<input_copy>::iterator find_taken(const MSG& msg) {

@@ -40,6 +40,7 @@ struct queue_state {
   bool quit = false;             // a quit request waits, answered when nothing else does
   int quit_code = 0;             // its exit code, meaningful while quit is set
   DWORD last_serial = 0;         // the serial of the last input posted; serials only grow
+  DWORD last_time = 0;           // the time of the message taken last
   std::deque<input_copy> taken;  // events of taken, undispatched input; at most 256, oldest out
   // Whether each message box whose loop runs is still on the screen,
   // innermost last; while any is, input and close and quit requests wait.
