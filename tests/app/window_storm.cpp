@@ -35,6 +35,7 @@
 #include "platform/user/user.h"
 #include "platform/winapi/window_text.h"
 #include "reference_pass.h"
+#include "scratch_state_home.h"
 
 namespace {
 
@@ -462,6 +463,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   debug_options::configure_d_pool();
   QApplication application(argc, argv);
+  const scratch_state_home home;
   const auto started = clock_type::now();
   gesture_storm storm(seed, seconds);
   app::run();

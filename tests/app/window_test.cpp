@@ -40,6 +40,7 @@
 #include "platform/winapi/message_loop.h"
 #include "platform/winapi/window_text.h"
 #include "reference_pass.h"
+#include "scratch_state_home.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ app::plot_state& state() {
 
 // Started once: the first form of a program is its main form.
 const app_widgets& program() {
+  static const scratch_state_home home;
   static const app_widgets widgets = [] {
     app::start(state());
     winapi::forms::show_form(app::window().form);

@@ -85,6 +85,7 @@ void start(plot_state& s) {
   forms::set_client_size(w.form.handle, user::SIZE{600, 300});
   s.make_picture(600 - w.buf_pos.x, 300, form_pixel_ratio());
   create_controls(w);
+  start_recall(w.recall, w.expression);
   create_accelerators(w);
   install_handlers(w);
   // A logout or Ctrl+C in the terminal closes the form as its close button does.

@@ -4,6 +4,7 @@
 // same state (commands.h, mouse.h); layout and painting are in layout.h.
 
 #include "app/plot_state.h"
+#include "app/window/recall.h"
 #include "platform/gdi/types.h"
 #include "platform/winapi/dispatch.h"
 #include "plotwork/tpoint.h"
@@ -26,6 +27,7 @@ struct main_window {
   gdi::POINT pos_pressed_screen{};  // the press point, or the last point of a pan
   gdi::POINT old_buf_pos{};         // buf_pos at the right press
   plot_state* state = nullptr;      // the dictionary, list, picture and view, while run runs
+  recall_state recall;              // the texts Up and Down walk through
 };
 
 // The one instance.

@@ -218,6 +218,11 @@ void deliver_input(HWND window, UINT message) {
   QCoreApplication::sendEvent(frame->input.receiver, event.get());
 }
 
+const QEvent* dispatched_input() {
+  const dispatch_frame* frame = state().dispatching;
+  return frame ? frame->input.event.get() : nullptr;
+}
+
 bool is_delivered_input(const QEvent* event) {
   return event == state().delivering;
 }

@@ -60,6 +60,10 @@ LRESULT dispatch_taken(const MSG& msg, WNDPROC proc);
 // when window and message are those of that message.
 void deliver_input(HWND window, UINT message);
 
+// The event behind the innermost message being dispatched, until it is
+// delivered; null outside of a dispatch or for a message without input.
+const QEvent* dispatched_input();
+
 // True while the toolkit is handed an event it has already queued once.
 bool is_delivered_input(const QEvent* event);
 
