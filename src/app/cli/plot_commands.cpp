@@ -9,7 +9,6 @@
 
 #include "app/cli/address_space.h"
 #include "app/cli/another_core.h"
-#include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "app/cli/exit_status.h"
 #include "app/cli/failure.h"
@@ -17,8 +16,10 @@
 #include "app/cli/png_file.h"
 #include "app/cli/png_image_data.h"
 #include "app/cli/svg_document.h"
-#include "app/cli/view_options.h"
+#include "app/cli/text_operand.h"
 #include "app/drawing_pass.h"
+#include "app/options/arguments.h"
+#include "app/options/view_options.h"
 #include "app/parse_text.h"
 #include "app/replaced_file.h"
 #include "app/texts.h"
@@ -43,15 +44,17 @@ struct plot_request {
 plot_request read_plot_request(std::span<char* const> args, bool wants_out, const char* usage) {
   plot_request request;
   // A picture needs a pixel each way; a table of no columns is empty.
-  std::vector<option> options = view_options(request.dp, wants_out ? 1 : 0);
-  options.push_back(pixel_ratio_option(request.ratio));
+  const int least = wants_out ? 1 : 0;
+  std::vector<command_options::option> options =
+      command_options::view_options(request.dp, {least, least});
+  options.push_back(command_options::pixel_ratio_option(request.ratio));
   if (wants_out) {
     options.push_back({"--out", [&request](std::string_view value) { request.out = value; }});
     options.push_back({"--format", [&request](std::string_view value) { request.format = value; }});
   }
-  request.text = read_text(read_arguments(args, options, usage));
+  request.text = read_text(command_options::read_arguments(args, options, usage));
   if (wants_out && !request.out) {
-    throw usage_error(usage);
+    throw command_options::usage_error(usage);
   }
   return request;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Reading corvale-cli's arguments. Malformed ones raise usage_error, whose
-// text is the one-line message for standard error.
+// Reading the arguments of both programs. Malformed ones raise usage_error,
+// whose text is the one-line message for standard error.
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -10,7 +11,7 @@
 
 #include "float_80/f80.h"
 
-namespace cli {
+namespace command_options {
 
 class usage_error : public std::runtime_error {
  public:
@@ -24,18 +25,18 @@ struct option {
 };
 
 // Reads a command's arguments: options in any order, each at most once, and
-// one operand, the TEXT, which is returned. "--" ends the options, so that a
-// text may start with "--"; before it every such argument is an option.
+// at most one operand, which is returned. "--" ends the options, so that an
+// operand may start with "--"; before it every such argument is an option.
+std::optional<std::string_view> read_options(std::span<char* const> args,
+                                             std::span<const option> options,
+                                             std::string_view usage);
+
+// As read_options, for a command whose one operand must be there.
 std::string_view read_arguments(std::span<char* const> args, std::span<const option> options,
                                 std::string_view usage);
-
-// The expression text: the argument itself, or all of standard input for "-"
-// (a shell cannot pass NUL bytes or a megabyte in one argument) less one line
-// end at its end, which the output of a command almost always has.
-std::string read_text(std::string_view argument);
 
 // A number read with the plotter's literal reader (a leading "-" allowed);
 // anything left over is a usage error.
 f80 read_number(std::string_view argument, std::string_view option);
 
-}  // namespace cli
+}  // namespace command_options
