@@ -49,8 +49,8 @@ gdi::POINT picture_size(std::string_view argument, least_size smallest) {
                       std::string(argument));
   }
   throw usage_error("--size: the width must be a whole number from " +
-                    std::to_string(smallest.width) + " to " + most + ", the height from " +
-                    std::to_string(smallest.height) + ": " + std::string(argument));
+                    std::to_string(smallest.width) + " to " + most + " and the height from " +
+                    std::to_string(smallest.height) + " to " + most + ": " + std::string(argument));
 }
 
 // A view is drawn by dividing by the scale and taking logarithms of it: zero, a negative, an

@@ -5,6 +5,7 @@
 
 #include "app/plot_state.h"
 #include "app/window/recall.h"
+#include "app/window/start_request.h"
 #include "platform/gdi/types.h"
 #include "platform/winapi/dispatch.h"
 #include "plotwork/tpoint.h"
@@ -37,10 +38,11 @@ main_window& window();
 inline constexpr const char* prompt = "Введите выражение или \"help\" или \"exit\"";
 
 // Everything before the message loop, on s (which must outlive the form):
-// the form and its controls, their handlers, and the initial "x" drawn.
-void start(plot_state& s);
+// the form and its controls, their handlers, and the initial text drawn at
+// the initial view, in a field of its size.
+void start(plot_state& s, const start_request& request = {});
 
 // The whole application; returns once the form has been closed.
-void run();
+void run(const start_request& request = {});
 
 }  // namespace plotwork_test_main
