@@ -176,6 +176,9 @@ class gesture_storm {
       case 16:
         press_enter();
         break;
+      case 17:
+        recall_texts();
+        break;
       default:
         hold_or_release_a_button();
         break;
@@ -236,6 +239,21 @@ class gesture_storm {
   void press_enter() {
     log_.add("Enter");
     QTest::keyClick(w_.expression, Qt::Key_Return);
+  }
+
+  // Up and Down in the expression box, a few times, and now and then Enter on what they showed.
+  void recall_texts() {
+    std::string keys = "keys";
+    for (int i = below(6); i >= 0; --i) {
+      const bool up = chance(60);
+      QTest::keyClick(w_.expression, up ? Qt::Key_Up : Qt::Key_Down);
+      keys += up ? " Up" : " Down";
+    }
+    if (chance(30)) {
+      QTest::keyClick(w_.expression, Qt::Key_Return);
+      keys += " Enter";
+    }
+    log_.add(keys + " in the expression box");
   }
 
   void drag(Qt::MouseButton button, const char* name) {
