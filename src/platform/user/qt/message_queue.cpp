@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/user/constants.h"
+#include "platform/user/user.h"
+#include "qt/input_address.h"
 #include "qt/window_system.h"
 #include "runtime/scoped_change.h"
 
@@ -63,6 +65,7 @@ bool take_queued(MSG* msg, bool remove) {
   if (next == messages.end()) {
     return false;
   }
+  address_when_taken(*next);
   *msg = next->msg;
   if (remove) {
     if (next->input.event) {
@@ -124,7 +127,9 @@ void post_input(MSG msg, const QEvent& event, QObject* receiver) {
   state().messages.push_back(queued{.msg = msg,
                                     .input = {.serial = msg.lPrivate,
                                               .event = std::unique_ptr<QEvent>(event.clone()),
-                                              .receiver = receiver}});
+                                              .receiver = receiver,
+                                              .captured = GetCapture(),
+                                              .clicks_seen = state().focus_click}});
 }
 
 void post_paint(HWND window) {
@@ -221,6 +226,14 @@ void deliver_input(HWND window, UINT message) {
 const QEvent* dispatched_input() {
   const dispatch_frame* frame = state().dispatching;
   return frame ? frame->input.event.get() : nullptr;
+}
+
+void note_focus_click(HWND control) {
+  const dispatch_frame* frame = state().dispatching;
+  if (frame && frame->window == control && frame->input.serial != 0) {
+    state().focus_click = frame->input.serial;
+    state().focus_clicked = control;
+  }
 }
 
 bool is_delivered_input(const QEvent* event) {
