@@ -8,6 +8,7 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -148,6 +149,25 @@ TEST_F(recall, texts_submitted_are_written_for_the_next_session_and_an_edit_wait
   EXPECT_EQ(press(Qt::Key_Up), "help");
   EXPECT_EQ(press(Qt::Key_Down), "x/2");
   EXPECT_EQ(press(Qt::Key_Down), "x/2+sin(");
+}
+
+// Keys pressed during a long drawing are dispatched from inside its pump: Up recalls while
+// the pass runs, and the Enter after it restarts the pass with the recalled text.
+TEST_F(recall, a_text_recalled_during_a_long_drawing_is_drawn_by_the_enter_after_it) {
+  const std::string long_text = "integral(sin(intvar*x),0,1,100000) x";
+  bool pressed_while_drawing = false;
+  QTimer::singleShot(50, w.form, [&] {
+    pressed_while_drawing = state().doing_graph;
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}) {
+      QTest::keyClick(w.expression, key);
+    }
+  });
+  run_command(QString::fromStdString(long_text));
+  EXPECT_TRUE(pressed_while_drawing);
+  EXPECT_FALSE(state().doing_graph);
+  EXPECT_EQ(box_text(), "tg(x)");
+  EXPECT_EQ(pixels_of(state().buf), reference_pass("tg(x)", {}).pixels);
+  EXPECT_EQ(contents_of(home().history()), std::string(earlier_session) + long_text + "\ntg(x)\n");
 }
 
 // The read-only table box scrolls with them.
