@@ -1,7 +1,8 @@
 #pragma once
 // The texts submitted before, walked as a shell walks its history: Up shows
 // the one before the text shown, Down the one after it, and Down past the
-// newest brings back the text that was in the box when the walk began.
+// newest brings back the text that was in the box when the walk began. An
+// entry edited while it is shown stays as it was.
 
 #include <cstddef>
 #include <deque>
