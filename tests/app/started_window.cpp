@@ -5,6 +5,7 @@
 #include "platform/user/user.h"
 #include "platform/winapi/form_geometry.h"
 #include "platform/winapi/message_loop.h"
+#include "scratch_state_home.h"
 
 plotwork_test_main::plot_state& state() {
   static plotwork_test_main::plot_state s;
@@ -12,6 +13,7 @@ plotwork_test_main::plot_state& state() {
 }
 
 const form_widgets& program() {
+  static const scratch_state_home home;  // the texts submitted go to a folder of the test's
   static const form_widgets widgets = [] {
     plotwork_test_main::start(state());
     winapi::forms::show_form(plotwork_test_main::window().form);

@@ -36,6 +36,7 @@
 #include "platform/user/user.h"
 #include "platform/winapi/window_text.h"
 #include "reference_pass.h"
+#include "scratch_state_home.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ class gesture_storm {
   }
 
   void random_gesture() {
-    switch (below(20)) {
+    switch (below(21)) {
       case 0:
       case 1:
       case 2:
@@ -178,6 +179,9 @@ class gesture_storm {
         break;
       case 17:
         view_gesture();
+        break;
+      case 18:
+        recall_texts();
         break;
       default:
         hold_or_release_a_button();
@@ -239,6 +243,21 @@ class gesture_storm {
   void press_enter() {
     log_.add("Enter");
     QTest::keyClick(w_.expression, Qt::Key_Return);
+  }
+
+  // Up and Down in the expression box, a few times, and now and then Enter on what they showed.
+  void recall_texts() {
+    std::string keys = "keys";
+    for (int i = below(6); i >= 0; --i) {
+      const bool up = chance(60);
+      QTest::keyClick(w_.expression, up ? Qt::Key_Up : Qt::Key_Down);
+      keys += up ? " Up" : " Down";
+    }
+    if (chance(30)) {
+      QTest::keyClick(w_.expression, Qt::Key_Return);
+      keys += " Enter";
+    }
+    log_.add(keys + " in the expression box");
   }
 
   void drag(Qt::MouseButton button, const char* name) {
@@ -505,6 +524,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   debug_options::configure_d_pool();
   QApplication application(argc, argv);
+  const scratch_state_home home;
   const auto started = clock_type::now();
   gesture_storm storm(seed, seconds);
   app::run();

@@ -60,4 +60,6 @@ else
   export DISPLAY=":$(cat "$work/display")"
 fi
 export XDG_RUNTIME_DIR="$work"
+# The texts a program keeps between sessions go into the test's own folder.
+export XDG_STATE_HOME="$work/state"
 unset QT_QPA_PLATFORM

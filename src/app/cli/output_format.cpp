@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/cli/arguments.h"
+#include "app/options/arguments.h"
 
 namespace cli {
 namespace {
@@ -19,7 +19,7 @@ picture_format named_format(const std::string& name) {
   if (name == "svg") {
     return picture_format::svg;
   }
-  throw usage_error("--format: " + name + ": " + formats);
+  throw command_options::usage_error("--format: " + name + ": " + formats);
 }
 
 std::string lower_extension(const std::string& path) {
@@ -42,12 +42,12 @@ picture_format output_format_of(const std::string& out, const std::optional<std:
   }
   const std::string extension = lower_extension(out);
   if (extension != "png" && extension != "svg") {
-    throw usage_error("--out: " + out + ": FILE.png or FILE.svg, or - for standard output; " +
-                      formats);
+    throw command_options::usage_error(
+        "--out: " + out + ": FILE.png or FILE.svg, or - for standard output; " + formats);
   }
   const picture_format named = named_format(extension);
   if (format && named_format(*format) != named) {
-    throw usage_error("--format " + *format + " contradicts --out " + out);
+    throw command_options::usage_error("--format " + *format + " contradicts --out " + out);
   }
   return named;
 }

@@ -7,6 +7,8 @@
 
 #include "app/plot_state.h"
 #include "app/window/view_history.h"
+#include "app/window/recall.h"
+#include "app/window/start_request.h"
 #include "platform/gdi/types.h"
 #include "platform/user/types.h"
 #include "platform/winapi/dispatch.h"
@@ -36,6 +38,7 @@ struct main_window {
   gdi::POINT band_to{};
   view_history views;                    // the views the field has shown
   std::optional<user::LONG> last_notch;  // the time of the wheel's last notch
+  recall_state recall;                   // the texts Up and Down walk through
   plot_state* state = nullptr;           // the dictionary, list, picture and view, while run runs
 };
 
@@ -46,10 +49,11 @@ main_window& window();
 inline constexpr const char* prompt = "Введите выражение или \"help\" или \"exit\"";
 
 // Everything before the message loop, on s (which must outlive the form):
-// the form and its controls, their handlers, and the initial "x" drawn.
-void start(plot_state& s);
+// the form and its controls, their handlers, and the initial text drawn at
+// the initial view, in a field of its size.
+void start(plot_state& s, const start_request& request = {});
 
 // The whole application; returns once the form has been closed.
-void run();
+void run(const start_request& request = {});
 
 }  // namespace plotwork_test_main

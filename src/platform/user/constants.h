@@ -149,6 +149,9 @@ inline constexpr int SM_CYSCREEN = 1;
 // index plus one.
 inline constexpr int COLOR_BTNFACE = 15;
 
+// SetWindowLongPtrA: the window's procedure.
+inline constexpr int GWLP_WNDPROC = -4;
+
 // The standard arrow cursor.
 inline constexpr WORD IDC_ARROW_ID = 32512;
 

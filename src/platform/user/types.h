@@ -21,6 +21,8 @@ using gdi::UINT;
 using gdi::WCHAR;
 using gdi::WORD;
 
+using SHORT = std::int16_t;
+using LONG_PTR = std::intptr_t;
 using HWND = std::uint32_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;

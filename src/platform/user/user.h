@@ -56,6 +56,18 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wp, LPARAM lp);
 // from the queue last.
 LONG GetMessageTime();
 
+// Subclassing: GWLP_WNDPROC replaces the procedure that a window's messages
+// go to, built-in controls' too, and yields the one it replaces (0, changing nothing, for
+// a stale handle, another index or a null procedure); the new procedure hands what it leaves to
+// the old one with CallWindowProcA.
+LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value);
+LRESULT CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WPARAM wp, LPARAM lp);
+
+// The high bit is set while the key is held: VK_SHIFT, VK_CONTROL and
+// VK_MENU as they were when the input message being dispatched was made,
+// or now outside of one; other keys read as up.
+SHORT GetKeyState(int virtual_key);
+
 // Accelerators: a key press that matches an entry becomes WM_COMMAND with the
 // entry's command in the low word, 1 in the high word and lParam 0, sent to
 // the window given, and is not delivered as a key.

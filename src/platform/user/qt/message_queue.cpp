@@ -228,6 +228,11 @@ void deliver_input(HWND window, UINT message) {
   QCoreApplication::sendEvent(frame->input.receiver, event.get());
 }
 
+const QEvent* dispatched_input() {
+  const dispatch_frame* frame = state().dispatching;
+  return frame ? frame->input.event.get() : nullptr;
+}
+
 void note_focus_click(HWND control) {
   const dispatch_frame* frame = state().dispatching;
   if (frame && frame->window == control && frame->input.serial != 0) {

@@ -62,6 +62,10 @@ LRESULT dispatch_taken(const MSG& msg, WNDPROC proc);
 // when window and message are those of that message.
 void deliver_input(HWND window, UINT message);
 
+// The event behind the innermost message being dispatched, until it is
+// delivered; null outside of a dispatch or for a message without input.
+const QEvent* dispatched_input();
+
 // The press being dispatched has given this control the focus; keys typed
 // after the press go there (input_address.h). A press the program sent
 // itself does not count.
