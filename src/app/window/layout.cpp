@@ -62,6 +62,16 @@ forms::thandler_result on_size(forms::tmessage&) {
   return {0, true};
 }
 
+gdi::POINT form_to_field(gdi::POINT p) {
+  const main_window& w = window();
+  if (w.under_func) {
+    p.y -= w.buf_pos.y;
+  } else {
+    p.x -= w.buf_pos.x;
+  }
+  return p;
+}
+
 forms::tsize_rule sizer(int x, int y) {
   const int cx = std::max(x, 400);
   const int cy = std::max(y, 300);

@@ -25,6 +25,7 @@ struct main_window {
   plotwork::tpoint pos_pressed{};   // the mathematical point grabbed by the left press
   gdi::POINT pos_pressed_screen{};  // the press point, or the last point of a pan
   gdi::POINT old_buf_pos{};         // buf_pos at the right press
+  gdi::POINT hover{};               // where the pointer last moved with no button held
   plot_state* state = nullptr;      // the dictionary, list, picture and view, while run runs
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/window/layout.h"
 #include "app/window/main_window.h"
+#include "app/window/readout.h"
 #include "app/window/view_change.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
@@ -50,19 +51,11 @@ void move_field_border(main_window& w, gdi::POINT np, forms::tmessage& m) {
   on_size(m);
 }
 
-gdi::POINT form_to_buffer(const main_window& w, gdi::POINT p) {
-  if (w.under_func) {
-    p.y -= w.buf_pos.y;
-  } else {
-    p.x -= w.buf_pos.x;
-  }
-  return p;
-}
-
 }  // namespace
 
 forms::thandler_result on_lbutton_down(forms::tmessage& m) {
   main_window& w = window();
+  readout_away();
   if (!w.rpressed) {
     w.lpressed = true;
     w.pos_pressed_screen = user::unpacked_point(m.lp);
@@ -81,6 +74,7 @@ forms::thandler_result on_lbutton_up(forms::tmessage&) {
 
 forms::thandler_result on_rbutton_down(forms::tmessage& m) {
   main_window& w = window();
+  readout_away();
   if (!w.lpressed) {
     w.rpressed = true;
     w.pos_pressed_screen = user::unpacked_point(m.lp);
@@ -108,17 +102,23 @@ forms::thandler_result on_mouse_move(forms::tmessage& m) {
   main_window& w = window();
   const gdi::POINT np = user::unpacked_point(m.lp);
   if (w.lpressed) {
+    readout_away();
     pan_to(w, np);
   } else if (w.rpressed) {
+    readout_away();
     move_field_border(w, np, m);
+  } else {
+    pointer_moved(np);  // the view and the picture stay as they are
   }
   return {0, true};
 }
 
 forms::thandler_result on_mouse_wheel(forms::tmessage& m) {
   main_window& w = window();
-  const gdi::POINT bufp = form_to_buffer(w, forms::lparam_to_point(w.form.handle, m.lp));
+  const gdi::POINT at = forms::lparam_to_point(w.form.handle, m.lp);
+  const gdi::POINT bufp = form_to_field(at);
   if (!w.lpressed && !w.rpressed) {
+    pointer_moved(at);  // the readout shows the new view's values after the next rest
     const auto distance = static_cast<std::int16_t>(user::HIWORD(m.wp));
     chg_scale(bufp, distance > 0 ? zoom_in : zoom_out, w.state->buf);
   }
