@@ -26,6 +26,7 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/window/main_window.h"
@@ -76,6 +77,7 @@ struct storm_counts {
   int resizes = 0;
   int minimised = 0;
   int boxes = 0;
+  int hovers = 0;
 };
 
 class gesture_storm {
@@ -106,7 +108,7 @@ class gesture_storm {
       failed() ? abandon() : step();
     }
     if (phase_ != phase::closing || !closed_) {
-      timer_.start(phase_ == phase::storm ? below(25) : 20);
+      timer_.start(phase_ == phase::storm ? std::exchange(pause_ms_, 0) + below(25) : 20);
     }
   }
 
@@ -143,7 +145,7 @@ class gesture_storm {
   }
 
   void random_gesture() {
-    switch (below(20)) {
+    switch (below(21)) {
       case 0:
       case 1:
       case 2:
@@ -174,6 +176,9 @@ class gesture_storm {
       case 15:
       case 16:
         press_enter();
+        break;
+      case 20:
+        hover();
         break;
       default:
         hold_or_release_a_button();
@@ -271,6 +276,19 @@ class gesture_storm {
       QTest::mouseMove(w_.form, p);
       log_.add("move to " + text_of(p));
     }
+  }
+
+  // The pointer rests long enough for the readout to show, over the field or anywhere else,
+  // while a drawing may be running; no gesture comes until the rest is over.
+  void hover() {
+    if (held_ != Qt::NoButton) {
+      return;  // a drag goes on: no rest
+    }
+    ++counts_.hovers;
+    const QPoint p = in_form();
+    QTest::mouseMove(w_.form, p);
+    log_.add("rest at " + text_of(p));
+    pause_ms_ = 600;
   }
 
   void wheel_burst() {
@@ -441,6 +459,7 @@ class gesture_storm {
   phase phase_ = phase::storm;
   bool closed_ = false;
   Qt::MouseButton held_ = Qt::NoButton;
+  int pause_ms_ = 0;  // added to the wait before the next gesture, once
   gesture_log log_;
   storm_counts counts_;
   std::string failure_;
@@ -478,9 +497,9 @@ int main(int argc, char** argv) {
   const storm_counts& c = storm.counts();
   std::printf(
       "window storm: seed %llu, %.1f s: %d texts, %d drags, %d wheel bursts, %d resizes, "
-      "%d minimised, %d boxes dismissed: %s\n",
+      "%d minimised, %d boxes dismissed, %d rests: %s\n",
       static_cast<unsigned long long>(seed), took, c.texts, c.drags, c.wheels, c.resizes,
-      c.minimised, c.boxes, failure.empty() ? "passed" : "FAILED");
+      c.minimised, c.boxes, c.hovers, failure.empty() ? "passed" : "FAILED");
   if (!failure.empty()) {
     std::printf("FAILED (seed %llu): %s\nthe last gestures:\n",
                 static_cast<unsigned long long>(seed), failure.c_str());
