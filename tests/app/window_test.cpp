@@ -823,17 +823,6 @@ QLabel* rest_at(QWidget* form, QPoint p) {
   return shown_readout();
 }
 
-// The values the table box gives for x = at, one per expression in order.
-std::vector<std::string> table_values_at(const std::string& table, const std::string& at) {
-  std::vector<std::string> values;
-  const std::string row = "\n  " + at + "\t";
-  for (std::size_t p = table.find(row); p != std::string::npos; p = table.find(row, p + 1)) {
-    const std::size_t from = p + row.size();
-    values.push_back(table.substr(from, table.find("\r\n", from) - from));
-  }
-  return values;
-}
-
 // The readout at a grid x of the start-up view, against the table's rows there, a failed
 // evaluation (ln at 0 and -1) included; the picture and what the screen shows of it stay.
 TEST_F(window, readout_after_a_rest_gives_x_y_and_the_table_values_at_that_x) {
