@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -843,7 +844,12 @@ TEST_F(window, readout_after_a_rest_gives_x_y_and_the_table_values_at_that_x) {
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(readout);
     ASSERT_NE(spoken, nullptr);
     EXPECT_EQ(spoken->text(QAccessible::Name), readout->text());
-    EXPECT_TRUE(readout->geometry().contains(w.form->mapToGlobal(r.at) + QPoint(16, 16)));
+    // Right of and below the pointer, unless that would leave the screen.
+    const QRect screen = w.form->screen()->availableGeometry();
+    const QPoint beside = w.form->mapToGlobal(r.at) + QPoint(16, 16);
+    EXPECT_EQ(readout->pos(),
+              QPoint(std::min(beside.x(), screen.right() + 1 - readout->width()),
+                     std::min(beside.y(), screen.bottom() + 1 - readout->height())));
     EXPECT_FALSE(readout->isActiveWindow());
     EXPECT_EQ(QApplication::focusWidget(), w.expression);
     EXPECT_EQ(pixels_of(state().buf), cli_picture(text, {}));
