@@ -40,8 +40,10 @@ QTimer* new_timer(QWidget& widget, HWND window, UINT_PTR id) {
   auto* t = new QTimer(&widget);
   t->setObjectName(timer_name);
   t->setProperty(timer_id, QVariant::fromValue(id));
-  QObject::connect(t, &QTimer::timeout, t, [window, id] {
-    if (!timer_message_waits(window, id)) {
+  QObject::connect(t, &QTimer::timeout, t, [t, window, id] {
+    if (!find_window(window)) {
+      t->stop();  // the widget outlives a destroyed window a little
+    } else if (!timer_message_waits(window, id)) {
       post_message(MSG{.hwnd = window, .message = WM_TIMER, .wParam = id});
     }
   });
