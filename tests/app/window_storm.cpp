@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +79,7 @@ struct storm_counts {
   int minimised = 0;
   int boxes = 0;
   int hovers = 0;
+  int readouts = 0;  // rests that ended with the readout shown
 };
 
 class gesture_storm {
@@ -285,10 +287,20 @@ class gesture_storm {
       return;  // a drag goes on: no rest
     }
     ++counts_.hovers;
-    const QPoint p = in_form();
+    // Mostly in the right third, where the field is in either layout.
+    const int width = std::max(3, w_.form->width());
+    const QPoint p =
+        chance(80) ? QPoint(width - 1 - below(width / 3), below(std::max(1, w_.form->height())))
+                   : in_form();
     QTest::mouseMove(w_.form, p);
     log_.add("rest at " + text_of(p));
     pause_ms_ = 600;
+    QTimer::singleShot(590, w_.form, [this] {
+      const auto tops = QApplication::topLevelWidgets();
+      counts_.readouts += std::any_of(tops.begin(), tops.end(), [](const QWidget* t) {
+        return t->isVisible() && t->windowType() == Qt::ToolTip;
+      });
+    });
   }
 
   void wheel_burst() {
@@ -497,9 +509,9 @@ int main(int argc, char** argv) {
   const storm_counts& c = storm.counts();
   std::printf(
       "window storm: seed %llu, %.1f s: %d texts, %d drags, %d wheel bursts, %d resizes, "
-      "%d minimised, %d boxes dismissed, %d rests: %s\n",
+      "%d minimised, %d boxes dismissed, %d rests (%d readouts): %s\n",
       static_cast<unsigned long long>(seed), took, c.texts, c.drags, c.wheels, c.resizes,
-      c.minimised, c.boxes, c.hovers, failure.empty() ? "passed" : "FAILED");
+      c.minimised, c.boxes, c.hovers, c.readouts, failure.empty() ? "passed" : "FAILED");
   if (!failure.empty()) {
     std::printf("FAILED (seed %llu): %s\nthe last gestures:\n",
                 static_cast<unsigned long long>(seed), failure.c_str());
