@@ -906,6 +906,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   }}),
     [](const ::testing::TestParamInfo<readout_end>& row) { return std::string(row.param.name); });
 
+// A new layout, from a resize or a restore, moves the field under the readout: it goes.
+TEST_F(window, readout_goes_with_a_new_layout) {
+  ASSERT_NE(rest_at(w.form, {550, 150}), nullptr);
+  w.form->resize(700, 300);
+  pump();
+  EXPECT_EQ(shown_readout(), nullptr);
+}
+
 // It follows the pointer: a move takes it away at once, a rest shows the new point; a drag
 // shows none until it ends, and a wheel step shows the new view's values after the rest.
 TEST_F(window, readout_follows_the_pointer_and_waits_out_drags_and_wheel_steps) {
