@@ -104,7 +104,7 @@ sanitized cli_tests cli 'cli_eval.LongChains*:cli_eval.DeepNesting*'
 sanitized cli_tests cli 'views/cli_from.*:cli_record.*' from
 sanitized picture_files_tests picture_files '*'
 sanitized app_core_tests app 'formats/app_picture.*:app_picture_report.*' picture
-sanitized window_tests app 'window.*:ways/*:window_keys_after_a_drag.*:keys/*' all
+sanitized window_tests app 'window.*:ways/*:window_keys_after_a_drag.*:keys/*:ends/*' all
 sanitized window_tests app window_close.exit_closes_the_window_and_ends_run exit
 sanitized window_tests app window_close.close_during_a_long_drawing_abandons_the_pass close
 sanitized window_tests app window_close.a_termination_signal_during_a_long_drawing_closes_the_window signal

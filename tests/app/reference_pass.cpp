@@ -28,3 +28,13 @@ reference_result reference_pass(const std::string& text, const plotwork::tdrawin
   r.pixels = pixels_of(s.buf);
   return r;
 }
+
+std::vector<std::string> table_values_at(const std::string& table, const std::string& at) {
+  std::vector<std::string> values;
+  const std::string row = "\n  " + at + "\t";
+  for (std::size_t p = table.find(row); p != std::string::npos; p = table.find(row, p + 1)) {
+    const std::size_t from = p + row.size();
+    values.push_back(table.substr(from, table.find("\r\n", from) - from));
+  }
+  return values;
+}

@@ -17,3 +17,6 @@ struct reference_result {
 reference_result reference_pass(const std::string& text, const plotwork::tdrawing_params& dp);
 
 std::vector<std::uint32_t> pixels_of(const winapi::bitmaps::tbitmap& b);
+
+// The values a table gives for x = at (its row text, such as "-1"), one per expression in order.
+std::vector<std::string> table_values_at(const std::string& table, const std::string& at);

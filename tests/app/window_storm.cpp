@@ -21,12 +21,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/window/main_window.h"
@@ -78,6 +80,8 @@ struct storm_counts {
   int resizes = 0;
   int minimised = 0;
   int boxes = 0;
+  int hovers = 0;
+  int readouts = 0;  // rests that ended with the readout shown
 };
 
 class gesture_storm {
@@ -108,7 +112,7 @@ class gesture_storm {
       failed() ? abandon() : step();
     }
     if (phase_ != phase::closing || !closed_) {
-      timer_.start(phase_ == phase::storm ? below(25) : 20);
+      timer_.start(phase_ == phase::storm ? std::exchange(pause_ms_, 0) + below(25) : 20);
     }
   }
 
@@ -145,7 +149,7 @@ class gesture_storm {
   }
 
   void random_gesture() {
-    switch (below(21)) {
+    switch (below(23)) {
       case 0:
       case 1:
       case 2:
@@ -182,6 +186,9 @@ class gesture_storm {
         break;
       case 18:
         recall_texts();
+        break;
+      case 19:
+        hover();
         break;
       default:
         hold_or_release_a_button();
@@ -333,6 +340,29 @@ class gesture_storm {
       held_ = Qt::LeftButton;
     }
     log_.add(path);
+  }
+
+  // The pointer rests long enough for the readout to show, over the field or anywhere else,
+  // while a drawing may be running; no gesture comes until the rest is over.
+  void hover() {
+    if (held_ != Qt::NoButton) {
+      return;  // a drag goes on: no rest
+    }
+    ++counts_.hovers;
+    // Mostly in the right third, where the field is in either layout.
+    const int width = std::max(3, w_.form->width());
+    const QPoint p =
+        chance(80) ? QPoint(width - 1 - below(width / 3), below(std::max(1, w_.form->height())))
+                   : in_form();
+    QTest::mouseMove(w_.form, p);
+    log_.add("rest at " + text_of(p));
+    pause_ms_ = 600;
+    QTimer::singleShot(590, w_.form, [this] {
+      const auto tops = QApplication::topLevelWidgets();
+      counts_.readouts += std::any_of(tops.begin(), tops.end(), [](const QWidget* t) {
+        return t->isVisible() && t->windowType() == Qt::ToolTip;
+      });
+    });
   }
 
   void wheel_burst() {
@@ -503,6 +533,7 @@ class gesture_storm {
   phase phase_ = phase::storm;
   bool closed_ = false;
   Qt::MouseButton held_ = Qt::NoButton;
+  int pause_ms_ = 0;  // added to the wait before the next gesture, once
   gesture_log log_;
   storm_counts counts_;
   std::string failure_;
@@ -541,9 +572,9 @@ int main(int argc, char** argv) {
   const storm_counts& c = storm.counts();
   std::printf(
       "window storm: seed %llu, %.1f s: %d texts, %d drags, %d wheel bursts, %d resizes, "
-      "%d minimised, %d boxes dismissed: %s\n",
+      "%d minimised, %d boxes dismissed, %d rests (%d readouts): %s\n",
       static_cast<unsigned long long>(seed), took, c.texts, c.drags, c.wheels, c.resizes,
-      c.minimised, c.boxes, failure.empty() ? "passed" : "FAILED");
+      c.minimised, c.boxes, c.hovers, c.readouts, failure.empty() ? "passed" : "FAILED");
   if (!failure.empty()) {
     std::printf("FAILED (seed %llu): %s\nthe last gestures:\n",
                 static_cast<unsigned long long>(seed), failure.c_str());

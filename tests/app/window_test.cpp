@@ -6,7 +6,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -30,6 +33,7 @@
 #include "app/texts.h"
 #include "app/window/layout.h"
 #include "app/window/main_window.h"
+#include "app/window/readout.h"
 #include "app/window/view_change.h"
 #include "debug_options/checked_pool.h"
 #include "form_widgets.h"
@@ -42,6 +46,7 @@
 #include "platform/winapi/form_geometry.h"
 #include "platform/winapi/message_loop.h"
 #include "platform/winapi/window_text.h"
+#include "plotwork/label_text.h"
 #include "reference_pass.h"
 #include "started_window.h"
 
@@ -769,6 +774,176 @@ TEST_F(window, a_text_past_the_memory_budget_shows_the_error_box_and_the_window_
   pool.configure(before);
   EXPECT_EQ(pixels_of(state().buf), cli_picture("sin(x)", {}));
   EXPECT_EQ(table_text().rfind("sin(x)\r\n", 0), 0u);
+}
+
+// The readout's window while it shows: a top-level label of the tooltip kind; null otherwise.
+QLabel* shown_readout() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* label = qobject_cast<QLabel*>(top);
+    if (label && label->isVisible() && label->windowType() == Qt::ToolTip) {
+      return label;
+    }
+  }
+  return nullptr;
+}
+
+// Moves the pointer to p in the form and rests there: dispatches until the readout shows, or
+// for at most a few seconds. The toolkit drops a move to where the pointer is, so it comes from
+// the next pixel.
+QLabel* rest_at(QWidget* form, QPoint p) {
+  QTest::mouseMove(form, p + QPoint(1, 0));
+  QTest::mouseMove(form, p);
+  pump();
+  QElapsedTimer waited;
+  waited.start();
+  while (!shown_readout() && waited.elapsed() < 3000) {
+    pump();
+  }
+  return shown_readout();
+}
+
+// The readout at a grid x of the start-up view, against the table's rows there, a failed
+// evaluation (ln at 0 and -1) included; the picture and what the screen shows of it stay.
+TEST_F(window, readout_after_a_rest_gives_x_y_and_the_table_values_at_that_x) {
+  const char* text = "sin(x) ln(x) x*x/4";
+  run_command(text);
+  struct rest {
+    QPoint at;  // in the form; the field starts at x = 300
+    std::string x, y;
+  };
+  for (const rest& r : {rest{{550, 150}, "1", "0"}, rest{{350, 100}, "-1", "0.5"},
+                        rest{{450, 275}, "0", "-1.25"}}) {
+    QLabel* readout = rest_at(w.form, r.at);
+    ASSERT_NE(readout, nullptr) << "no readout at " << r.x;
+    const std::vector<std::string> v = table_values_at(table_text(), r.x);
+    ASSERT_EQ(v.size(), 3u) << table_text();
+    EXPECT_EQ(readout->text().toStdString(), "x = " + r.x + "\ny = " + r.y + "\nsin(x) = " + v[0] +
+                                                 "\nln(x) = " + v[1] + "\nx*x/4 = " + v[2]);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(readout);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), readout->text());
+    // Right of and below the pointer, unless that would leave the screen.
+    const QRect screen = w.form->screen()->availableGeometry();
+    const QPoint beside = w.form->mapToGlobal(r.at) + QPoint(16, 16);
+    EXPECT_EQ(readout->pos(),
+              QPoint(std::min(beside.x(), screen.right() + 1 - readout->width()),
+                     std::min(beside.y(), screen.bottom() + 1 - readout->height())));
+    EXPECT_FALSE(readout->isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), w.expression);
+    EXPECT_EQ(pixels_of(state().buf), cli_picture(text, {}));
+    w.form->update();
+    QTest::qWait(20);
+    EXPECT_EQ(differing_on_screen(w.form, state().buf), 0);
+  }
+  EXPECT_EQ(table_values_at(table_text(), "0")[1], "NaN");
+}
+
+// What takes the readout away, each from a readout shown at x = 1.
+struct readout_end {
+  const char* name;
+  void (*act)(const app_widgets& w);
+};
+
+class window_readout_end : public window, public ::testing::WithParamInterface<readout_end> {};
+
+TEST_P(window_readout_end, hides_the_readout_until_the_next_rest) {
+  ASSERT_NE(rest_at(w.form, {550, 150}), nullptr);
+  const plotwork::tdrawing_params view = state().dp;
+  GetParam().act(w);
+  pump();
+  EXPECT_EQ(shown_readout(), nullptr);
+  QTest::qWait(static_cast<int>(app::readout_rest_ms) + 100);
+  pump();
+  EXPECT_EQ(shown_readout(), nullptr) << "shown again without a rest over the field";
+  EXPECT_TRUE(state().dp == view);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture("x", view));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ends, window_readout_end,
+    ::testing::Values(readout_end{"leave_onto_the_table_box",
+                                  [](const app_widgets& w) {
+                                    QTest::mouseMove(w.form, {150, 150});
+                                  }},
+                      readout_end{"leave_the_window",
+                                  [](const app_widgets& w) {
+                                    QEvent leave(QEvent::Leave);
+                                    QApplication::sendEvent(w.form, &leave);
+                                  }},
+                      readout_end{"left_click",
+                                  [](const app_widgets& w) {
+                                    QTest::mouseClick(w.form, Qt::LeftButton, {}, {550, 150});
+                                  }},
+                      readout_end{"right_click",
+                                  [](const app_widgets& w) {
+                                    QTest::mouseClick(w.form, Qt::RightButton, {}, {550, 150});
+                                  }},
+                      readout_end{"key",
+                                  [](const app_widgets& w) {
+                                    QTest::keyClick(w.expression, Qt::Key_End);
+                                  }}),
+    [](const ::testing::TestParamInfo<readout_end>& row) { return std::string(row.param.name); });
+
+// A new layout, from a resize or a restore, moves the field under the readout: it goes.
+TEST_F(window, readout_goes_with_a_new_layout) {
+  ASSERT_NE(rest_at(w.form, {550, 150}), nullptr);
+  w.form->resize(700, 300);
+  pump();
+  EXPECT_EQ(shown_readout(), nullptr);
+}
+
+// It follows the pointer: a move takes it away at once, a rest shows the new point; a drag
+// shows none until it ends, and a wheel step shows the new view's values after the rest.
+TEST_F(window, readout_follows_the_pointer_and_waits_out_drags_and_wheel_steps) {
+  ASSERT_NE(rest_at(w.form, {550, 150}), nullptr);
+  QTest::mouseMove(w.form, {350, 150});
+  pump();
+  EXPECT_EQ(shown_readout(), nullptr) << "still shown after a move";
+  QLabel* moved = rest_at(w.form, {350, 150});
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->text().toStdString(), "x = -1\ny = 0\nx = -1");
+  QTest::mousePress(w.form, Qt::LeftButton, {}, {350, 150});
+  QTest::mouseMove(w.form, {450, 150});
+  QTest::qWait(static_cast<int>(app::readout_rest_ms) + 100);
+  pump();
+  EXPECT_EQ(shown_readout(), nullptr) << "shown during the drag";
+  QTest::mouseRelease(w.form, Qt::LeftButton, {}, {450, 150});
+  pump();
+  ASSERT_EQ(state().dp.shiftx, -1.0L);
+  turn_wheel({550, 150}, 120);
+  EXPECT_EQ(shown_readout(), nullptr) << "still shown after a wheel step";
+  QLabel* zoomed = rest_at(w.form, {550, 150});
+  ASSERT_NE(zoomed, nullptr);
+  const std::string x = plotwork::f80_to_str(state().dp.shiftx + 100.0L / state().dp.scale);
+  EXPECT_EQ(zoomed->text().toStdString(), "x = " + x + "\ny = 0\nx = " + x);
+}
+
+// The readout evaluates inside a pump of a drawing that is itself evaluating the variable x;
+// the drawing goes on from where it was: every pixel and table row as corvale-cli gives them.
+TEST_F(window, a_readout_during_a_long_drawing_changes_no_pixel_and_no_table_value) {
+  const char* long_text = "integral(sin(intvar*x),0,x,100000) tg(x)";
+  std::string shown_while_drawing;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (QLabel* readout = shown_readout(); readout && state().doing_graph) {
+      shown_while_drawing = readout->text().toStdString();
+      poll.stop();
+    }
+  });
+  poll.start(5);
+  QTimer::singleShot(20, w.form, [&] {
+    QTest::mouseMove(w.form, {551, 150});
+    QTest::mouseMove(w.form, {550, 150});
+  });
+  run_command(long_text);
+  ASSERT_FALSE(shown_while_drawing.empty()) << "the drawing ended before the readout showed";
+  const reference_result cli = reference_pass(long_text, {});
+  EXPECT_EQ(pixels_of(state().buf), cli.pixels);
+  EXPECT_EQ(table_text(), cli.table);
+  const std::vector<std::string> v = table_values_at(cli.table, "1");
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(shown_while_drawing,
+            "x = 1\ny = 0\nintegral(sin(intvar*x),0,x,100000) = " + v[0] + "\ntg(x) = " + v[1]);
 }
 
 // The last tests of a program: each ends its message loop, so each runs alone.

@@ -6,6 +6,7 @@
 
 #include "app/window/main_window.h"
 #include "app/window/pixel_ratio.h"
+#include "app/window/readout.h"
 #include "app/window/view_change.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/constants.h"
@@ -48,6 +49,7 @@ void lay_out_side_by_side(main_window& w, int width, int height) {
 
 forms::thandler_result on_size(forms::tmessage&) {
   main_window& w = window();
+  readout_away();  // the field moves or changes its view under it
   user::RECT client{};
   user::GetClientRect(w.form.handle, &client);
   const int width = client.right - client.left;
@@ -61,6 +63,11 @@ forms::thandler_result on_size(forms::tmessage&) {
     lay_out_side_by_side(w, width, height);
   }
   return {0, true};
+}
+
+gdi::POINT form_to_field(gdi::POINT p) {
+  const gdi::POINT origin = field_origin();
+  return {p.x - origin.x, p.y - origin.y};
 }
 
 forms::tsize_rule sizer(int x, int y) {

@@ -22,6 +22,10 @@ gdi::POINT field_origin();
 // A new picture size; the view zooms about the new centre by the ratio of
 // the shorter sides, the old picture stretched into the new as a preview.
 void resize_buf(int newx, int newy);
+// A point of the form's client area in the plot field's coordinates, which are the picture's
+// (logical pixels).
+gdi::POINT form_to_field(gdi::POINT p);
+
 // Runs on_paint now.
 void re_paint();
 

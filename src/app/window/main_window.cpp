@@ -7,6 +7,7 @@
 #include "app/window/layout.h"
 #include "app/window/mouse.h"
 #include "app/window/pixel_ratio.h"
+#include "app/window/readout.h"
 #include "app/window/shortcuts.h"
 #include "platform/user/constants.h"
 #include "platform/user/user.h"
@@ -68,6 +69,8 @@ void install_handlers(const main_window& w) {
   on(user::WM_RBUTTONUP, on_rbutton_up);
   on(user::WM_MOUSEMOVE, on_mouse_move);
   on(user::WM_CAPTURECHANGED, on_capture_changed);
+  on(user::WM_MOUSELEAVE, on_mouse_leave);
+  on(user::WM_TIMER, on_timer);
 }
 
 }  // namespace

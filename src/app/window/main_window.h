@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "app/plot_state.h"
-#include "app/window/view_history.h"
 #include "app/window/recall.h"
 #include "app/window/start_request.h"
+#include "app/window/view_history.h"
 #include "platform/gdi/types.h"
 #include "platform/user/types.h"
 #include "platform/winapi/dispatch.h"
@@ -38,6 +38,7 @@ struct main_window {
   gdi::POINT band_to{};
   view_history views;                    // the views the field has shown
   std::optional<user::LONG> last_notch;  // the time of the wheel's last notch
+  gdi::POINT hover{};                    // where the pointer last moved with no button held
   recall_state recall;                   // the texts Up and Down walk through
   plot_state* state = nullptr;           // the dictionary, list, picture and view, while run runs
 };

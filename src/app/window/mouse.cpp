@@ -2,6 +2,7 @@
 
 #include "app/window/layout.h"
 #include "app/window/main_window.h"
+#include "app/window/readout.h"
 #include "app/window/view_change.h"
 #include "app/window/views.h"
 #include "app/window/zoom_band.h"
@@ -57,11 +58,6 @@ void move_field_border(main_window& w, gdi::POINT np, forms::tmessage& m) {
   on_size(m);
 }
 
-gdi::POINT form_to_buffer(gdi::POINT p) {
-  const gdi::POINT origin = field_origin();
-  return {p.x - origin.x, p.y - origin.y};
-}
-
 // A notch that follows the one before closely, with no other view between,
 // goes on with its burst; any other starts one after recording the view it
 // leaves.
@@ -82,6 +78,7 @@ void zoom_by_notch(main_window& w, gdi::POINT bufp, f80 dscale) {
 
 forms::thandler_result on_lbutton_down(forms::tmessage& m) {
   main_window& w = window();
+  readout_away();
   if (!w.rpressed) {
     w.lpressed = true;
     w.pos_pressed_screen = user::unpacked_point(m.lp);
@@ -112,6 +109,7 @@ forms::thandler_result on_lbutton_up(forms::tmessage& m) {
 
 forms::thandler_result on_rbutton_down(forms::tmessage& m) {
   main_window& w = window();
+  readout_away();
   if (!w.lpressed) {
     w.rpressed = true;
     w.pos_pressed_screen = user::unpacked_point(m.lp);
@@ -145,17 +143,23 @@ forms::thandler_result on_mouse_move(forms::tmessage& m) {
   if (w.banding) {
     move_band(np);
   } else if (w.lpressed) {
+    readout_away();
     pan_to(w, np);
   } else if (w.rpressed) {
+    readout_away();
     move_field_border(w, np, m);
+  } else {
+    pointer_moved(np);  // the view and the picture stay as they are
   }
   return {0, true};
 }
 
 forms::thandler_result on_mouse_wheel(forms::tmessage& m) {
   main_window& w = window();
-  const gdi::POINT bufp = form_to_buffer(forms::lparam_to_point(w.form.handle, m.lp));
+  const gdi::POINT at = forms::lparam_to_point(w.form.handle, m.lp);
+  const gdi::POINT bufp = form_to_field(at);
   if (!w.lpressed && !w.rpressed) {
+    pointer_moved(at);  // the readout shows the new view's values after the next rest
     const auto distance = static_cast<std::int16_t>(user::HIWORD(m.wp));
     zoom_by_notch(w, bufp, distance > 0 ? zoom_in : zoom_out);
   }

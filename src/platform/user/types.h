@@ -44,6 +44,9 @@ using HMENU = menu_token*;
 using HACCEL = accelerator_token*;
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+using UINT_PTR = std::uintptr_t;
+// Timers here only post WM_TIMER: a timer procedure is never called.
+using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 
 struct RECT {
   LONG left;
@@ -80,6 +83,14 @@ struct WNDCLASSA {
   HBRUSH hbrBackground;
   const char* lpszMenuName;
   const char* lpszClassName;
+};
+
+// What TrackMouseEvent is asked to report; only TME_LEAVE is offered.
+struct TRACKMOUSEEVENT {
+  DWORD cbSize;
+  DWORD dwFlags;
+  HWND hwndTrack;
+  DWORD dwHoverTime;
 };
 
 struct ACCEL {

@@ -83,6 +83,29 @@ HWND SetCapture(HWND window);
 HWND GetCapture();
 BOOL ReleaseCapture();
 
+// Timers: every elapse milliseconds WM_TIMER with the timer's id in wParam
+// is posted to the window, unless one of that timer's waits in the queue
+// already; until KillTimer or the window's end. SetTimer with the id of a
+// live timer of the window restarts it. The procedure must be null. Results:
+// the id, or 0 for a stale handle or an id of 0.
+UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure);
+BOOL KillTimer(HWND window, UINT_PTR id);
+
+// With TME_LEAVE, WM_MOUSELEAVE is posted once to the form when the pointer
+// next leaves its client area, onto one of its controls as well; asked again
+// for every leave. FALSE for a stale handle or a window that is not a form.
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
+
+// A tip (our own operation, as a tooltip control would give it): a small
+// top-level window of one form that shows text at point (screen
+// coordinates, clipped to the screen), above every other window, taking
+// neither the focus nor the mouse; a screen reader announces its text. It
+// stays until hide_tip, until the form hides or is minimised, or until a key
+// is pressed in any of the program's windows, as tooltips go. Lines are
+// separated by LF. FALSE for a stale handle or a window that is not a form.
+BOOL show_tip(HWND form, POINT point, const WCHAR* text);
+BOOL hide_tip(HWND form);
+
 // A modal box with one OK button; while it is open the other windows take no
 // input and keep painting.
 int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type);
@@ -94,6 +117,7 @@ BOOL GetClientRect(HWND window, RECT* rect);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL ScreenToClient(HWND window, POINT* point);
+BOOL ClientToScreen(HWND window, POINT* point);
 // Device pixels per pixel of the geometry above, on the screen the window shows on (Qt's
 // devicePixelRatioF: 2 on a screen scaled by 2, 1.5 by 1.5); 1 for a stale handle. A form's
 // client area, as GetDC of drawing_window draws into it, has this many device pixels per
