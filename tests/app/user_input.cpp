@@ -1,0 +1,114 @@
+#include "user_input.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+
+int x_button(Qt::MouseButton button) {
+  return button == Qt::RightButton ? 3 : 1;
+}
+
+unsigned long x_keysym(Qt::Key key) {
+  switch (key) {
+    case Qt::Key_Return:
+      return 0xff0d;
+    case Qt::Key_Backspace:
+      return 0xff08;
+    case Qt::Key_Escape:
+      return 0xff1b;
+    case Qt::Key_Space:
+      return 0x20;
+    default:
+      return static_cast<unsigned long>(QChar(key).toLower().unicode());  // a letter
+  }
+}
+
+}  // namespace
+
+user_input::user_input() : x_(x_input::open()) {}
+
+QWidget* user_input::focus(QWidget* fallback) {
+  QWidget* focused = QApplication::focusWidget();
+  return focused ? focused : fallback;
+}
+
+// The screen's pixels are the toolkit's logical ones times the scale.
+QPoint user_input::on_screen(QWidget* on, QPoint at) const {
+  const QPoint global = on->mapToGlobal(at);
+  const qreal ratio = on->devicePixelRatioF();
+  return {static_cast<int>(std::lround(global.x() * ratio)),
+          static_cast<int>(std::lround(global.y() * ratio))};
+}
+
+void user_input::press(QWidget* on, Qt::MouseButton button, QPoint at) {
+  if (x_) {
+    x_->move_to(on_screen(on, at));
+    x_->button(x_button(button), true);
+    x_->flush();
+  } else {
+    QTest::mousePress(on, button, {}, at);
+  }
+}
+
+void user_input::move(QWidget* on, QPoint to) {
+  if (x_) {
+    x_->move_to(on_screen(on, to));
+    x_->flush();
+  } else {
+    QTest::mouseMove(on, to);
+  }
+}
+
+void user_input::release(QWidget* on, Qt::MouseButton button, QPoint at) {
+  if (x_) {
+    x_->move_to(on_screen(on, at));
+    x_->button(x_button(button), false);
+    x_->flush();
+  } else {
+    QTest::mouseRelease(on, button, {}, at);
+  }
+}
+
+void user_input::click(QWidget* on, QPoint at) {
+  if (x_) {
+    press(on, Qt::LeftButton, at);
+    release(on, Qt::LeftButton, at);
+  } else {
+    QTest::mouseClick(on, Qt::LeftButton, {}, at);
+  }
+}
+
+void user_input::wheel(QWidget* on, QPoint at, bool up) {
+  if (x_) {
+    x_->move_to(on_screen(on, at));
+    x_->button(up ? 4 : 5, true);
+    x_->button(up ? 4 : 5, false);
+    x_->flush();
+    return;
+  }
+  QWheelEvent event(at, on->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(on, &event);
+}
+
+void user_input::key(QWidget* fallback, Qt::Key key, bool with_control) {
+  if (x_) {
+    x_->key(x_keysym(key), with_control);
+    x_->flush();
+  } else {
+    QTest::keyClick(focus(fallback), key, with_control ? Qt::ControlModifier : Qt::NoModifier);
+  }
+}
+
+void user_input::type(QWidget* fallback, char c) {
+  if (x_) {
+    x_->type(c);
+    x_->flush();
+  } else {
+    QTest::sendKeyEvent(QTest::Click, focus(fallback), Qt::Key_unknown, QString(QChar(c)),
+                        Qt::NoModifier);
+  }
+}
