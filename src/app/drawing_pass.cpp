@@ -74,6 +74,19 @@ void show_legend(plot_state& s) {
 
 namespace {
 
+// Only the first curve clears the picture, column by column ahead of itself; with no curve the
+// picture is cleared whole, or whatever an earlier text, a pan's shift or a resize's stretch
+// left there would stay under the grid.
+void draw_curves(plot_state& s, const pass_hooks& hooks) {
+  if (func_lib::f80_parser::get_count(s.funcs) == 0) {
+    plotwork::clear_picture(*s.canvas, s.dp);
+    return;
+  }
+  enum_nodes(s.funcs, [&](const parsed_function& pf, int n) {
+    return draw_parsed_function(s, pf, n, hooks.process_messages);
+  });
+}
+
 // The stop is cleared as each repetition starts, so that every request made
 // while it draws changes the view: one left set by an earlier request would
 // hide the next, and the pass would go on over a list or a picture that the
@@ -82,9 +95,7 @@ void draw_until_view_holds(plot_state& s, const pass_hooks& hooks) {
   for (;;) {
     s.dp.stop = false;
     const plotwork::tdrawing_params saved = s.dp;
-    enum_nodes(s.funcs, [&](const parsed_function& pf, int n) {
-      return draw_parsed_function(s, pf, n, hooks.process_messages);
-    });
+    draw_curves(s, hooks);
     if (hooks.table_wanted()) {
       std::string table;
       enum_nodes(s.funcs, [&](const parsed_function& pf, int) { return tabulate(s, pf, table); });

@@ -189,4 +189,13 @@ bool draw_func(gdi::HDC dc, const tdrawing_params& dp, tfunc f, gdi::COLORREF co
   return draw_func(canvas, dp, f, color, clear_pred, process_when_drawing);
 }
 
+void clear_picture(tcanvas& canvas, const tdrawing_params& dp) {
+  const tpixel_ratio ratio = canvas.ratio();
+  const gdi::LONG width = ratio.device_edge(dp.buf_size.x);
+  const gdi::LONG height = ratio.device_edge(dp.buf_size.y);
+  for (gdi::LONG column = 0; column < width; ++column) {
+    canvas.clear_column(column, height);
+  }
+}
+
 }  // namespace plotwork

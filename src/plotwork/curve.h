@@ -28,4 +28,8 @@ bool draw_func(tcanvas& canvas, const tdrawing_params& dp, tfunc f, gdi::COLORRE
 bool draw_func(gdi::HDC dc, const tdrawing_params& dp, tfunc f, gdi::COLORREF color,
                bool clear_pred, tprocess process_when_drawing);
 
+// Every column of the picture of dp cleared to bk_color, as a clearing curve clears them one by
+// one ahead of its dots: the picture such a curve leaves where it draws nothing.
+void clear_picture(tcanvas& canvas, const tdrawing_params& dp);
+
 }  // namespace plotwork

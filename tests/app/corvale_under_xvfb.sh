@@ -38,6 +38,14 @@ expect_field panned --center -0.5,-0.2 "sin(x) cos(x)"
 xdotool mousemove --window "$window" "$(px 450)" "$(px 150)" click 4
 expect_field zoomed --scale 150 --center -0.5,-0.2 "sin(x) cos(x)"
 
+# An emptied box leaves the grid on a clear field, and a pan keeps it clear: 75 pixels right at
+# scale 150 is half a unit.
+command ""
+expect_field emptied --scale 150 --center -0.5,-0.2 ""
+xdotool mousemove --window "$window" "$(px 400)" "$(px 150)" mousedown 1
+xdotool mousemove --window "$window" "$(px 475)" "$(px 150)" mouseup 1
+expect_field "emptied-panned" --scale 150 --center -1,-0.2 ""
+
 command exit
 expect_clean_end "exit"
 
@@ -56,4 +64,4 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended before the close r
 request_close
 expect_clean_end "close during a drawing"
 
-echo "corvale under Xvfb at pixel ratio $ratio: field matches corvale-cli after typing, pan and zoom; exit and close end cleanly"
+echo "corvale under Xvfb at pixel ratio $ratio: field matches corvale-cli after typing, pan, zoom and an emptied box; exit and close end cleanly"

@@ -8,7 +8,11 @@
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
 #include "gdi/gdi.h"
+#include "gdi/pixel_view.h"
+#include "parser/func_list.h"
 #include "plotwork/drawing_resources.h"
+#include "plotwork/pixel_ratio.h"
+#include "reference_pass.h"
 #include "runtime/named_error.h"
 #include "winapi_drawing/text_out_and_fonts.h"
 
@@ -151,6 +155,81 @@ TEST_F(drawing_pass_test, AnEscapingExceptionClearsTheBusyFlag) {
   s.dp.scale = 100;
   plotwork_test_main::show_all_funcs(s, recording_hooks());  // the next request runs a pass
   EXPECT_EQ(repaints, 1);
+}
+
+// The words of a picture of the view at ratio whose every pixel is c.
+std::vector<std::uint32_t> filled(const plotwork::tdrawing_params& dp, plotwork::tpixel_ratio ratio,
+                                  gdi::COLORREF c) {
+  return std::vector<std::uint32_t>(
+      static_cast<std::size_t>(ratio.device_edge(dp.buf_size.x)) * ratio.device_edge(dp.buf_size.y),
+      gdi::to_pixel(c));
+}
+
+void put_pixels(winapi::bitmaps::tbitmap& picture, const std::vector<std::uint32_t>& words) {
+  gdi::GdiFlush();
+  std::copy(words.begin(), words.end(), static_cast<std::uint32_t*>(picture.mem));
+}
+
+// Grid, axes and labels of the view on a picture filled with the background by hand, so that
+// nothing of a pass's own clearing enters it.
+std::vector<std::uint32_t> grid_on_background(const plotwork::tdrawing_params& dp,
+                                              plotwork::tpixel_ratio ratio) {
+  plot_state g;
+  g.make_picture(dp.buf_size.x, dp.buf_size.y, ratio);
+  g.dp = dp;
+  put_pixels(g.buf, filled(dp, ratio, plotwork::bk_color));
+  plotwork_test_main::show_legend(g);
+  return pixels_of(g.buf);
+}
+
+// A text that leaves no expression, over a picture that an earlier text left.
+struct no_expression {
+  const char* text;
+  double ratio;
+};
+
+class drawing_pass_without_expressions : public drawing_pass_test,
+                                         public ::testing::WithParamInterface<no_expression> {};
+
+// No curve clears the picture, so the pass clears it whole before the grid: what an earlier
+// curve, a pan or a resize left would stay under the grid.
+TEST_P(drawing_pass_without_expressions, ClearTheWholeFieldBeforeTheGrid) {
+  const plotwork::tpixel_ratio ratio(GetParam().ratio);
+  s.make_picture(230, 170, ratio);
+  s.dp.shiftx = 0.7L;
+  s.dp.shifty = -0.3L;
+  put_pixels(s.buf, filled(s.dp, ratio, plotwork_test_main::colors[0]));
+  plotwork_test_main::parse_text(GetParam().text, s.d, s.funcs);
+  ASSERT_EQ(func_lib::f80_parser::get_count(s.funcs), 0);
+  plotwork_test_main::show_all_funcs(s, recording_hooks());
+  EXPECT_EQ(pixels_of(s.buf), grid_on_background(s.dp, ratio));
+  EXPECT_EQ(tables, std::vector<std::string>{""});
+  EXPECT_EQ(repaints, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(texts, drawing_pass_without_expressions,
+                         ::testing::Values(no_expression{"", 1}, no_expression{"((", 1},
+                                           no_expression{"", 2}, no_expression{"((", 1.5}),
+                         [](const ::testing::TestParamInfo<no_expression>& row) {
+                           return std::string(*row.param.text ? "unreadable" : "empty") + "_at_" +
+                                  std::to_string(static_cast<int>(row.param.ratio * 10));
+                         });
+
+// An empty text entered while a pass draws: the pass starts over with no expression and
+// clears the curve it had half drawn.
+TEST_F(drawing_pass_test, AListEmptiedWhileDrawingLeavesOnlyTheGrid) {
+  prepare("x sin(x)");
+  int pumps = 0;
+  on_pump = [&] {
+    if (++pumps == 100) {
+      plotwork_test_main::parse_text("", s.d, s.funcs);
+      s.restart_running_pass();
+    }
+  };
+  plotwork_test_main::show_all_funcs(s, recording_hooks());
+  ASSERT_GE(pumps, 100);
+  EXPECT_EQ(pixels_of(s.buf), grid_on_background(s.dp, s.ratio));
+  EXPECT_EQ(tables.back(), "");
 }
 
 TEST_F(drawing_pass_test, TableRowsCoverTheVisibleMultiplesOfTheStep) {

@@ -103,6 +103,17 @@ int count_in_rows(const tbitmap& b, int top, int height, gdi::COLORREF c) {
   return count_in(b, top, height, 40, c);
 }
 
+// Pixels of the picture b that the screen shows otherwise in the field, at (300, 0) of the
+// form.
+int differing_on_screen(QWidget* form, const tbitmap& b) {
+  const QImage shown = form->screen()->grabWindow(form->winId()).toImage();
+  int differing = 0;
+  for (int y = 0; y < b.sizey; ++y)
+    for (int x = 0; x < b.sizex; ++x)
+      differing += (shown.pixel(300 + x, y) & 0xFFFFFF) != pixel(b, x, y);
+  return differing;
+}
+
 class window : public ::testing::Test {
  protected:
   // Every test starts from the start-up layout and view with "x" drawn.
@@ -135,6 +146,14 @@ class window : public ::testing::Test {
     for (const QPoint& p : through)
       QTest::mouseMove(w.form, p);
     QTest::mouseRelease(w.form, button, {}, through.back());
+    pump();
+  }
+
+  // Ctrl+A, Backspace and Enter, as a user empties the box and asks for the picture.
+  void empty_the_box_and_enter() {
+    QTest::keyClick(w.expression, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.expression, Qt::Key_Backspace);
+    QTest::keyClick(w.expression, Qt::Key_Return);
     pump();
   }
 
@@ -271,13 +290,8 @@ TEST_F(window, a_resize_that_moves_no_control_is_painted) {
   pump();
   const tbitmap& b = state().buf;
   ASSERT_EQ(b.sizex, 400);
-  const QImage shown = w.form->screen()->grabWindow(w.form->winId()).toImage();
-  ASSERT_EQ(shown.width(), 700);
-  int differing = 0;
-  for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 400; ++x)
-      differing += (shown.pixel(300 + x, y) & 0xFFFFFF) != pixel(b, x, y);
-  EXPECT_EQ(differing, 0);
+  ASSERT_EQ(w.form->screen()->grabWindow(w.form->winId()).width(), 700);
+  EXPECT_EQ(differing_on_screen(w.form, b), 0);
 }
 
 // A resize is painted once its drawing is done, but a long drawing does not keep the window
@@ -523,18 +537,53 @@ TEST_F(window, a_resize_while_an_error_box_is_open_lays_out_and_paints_the_windo
       // What reached the screen, not a fresh rendering: the box, a window of its own, leaves
       // no part of the field unpainted.
       QTest::qWait(20);
-      const QImage shown = w.form->screen()->grabWindow(w.form->winId()).toImage();
-      int differing = 0;
-      for (int y = 0; y < 400; ++y)
-        for (int x = 0; x < 500; ++x)
-          differing += (shown.pixel(300 + x, y) & 0xFFFFFF) != pixel(state().buf, x, y);
-      EXPECT_EQ(differing, 0);
+      EXPECT_EQ(differing_on_screen(w.form, state().buf), 0);
       checked = true;
       open_message_box()->button(QMessageBox::Ok)->click();
     });
   });
   run_command("x$");
   EXPECT_TRUE(checked) << "the box was not open while the window was resized";
+}
+
+// No curve clears the field; the pass clears it whole before the grid, and again after every
+// gesture, so that neither the last curve nor the pan's shifted copies of the grid stay.
+TEST_F(window, an_emptied_box_leaves_the_grid_on_a_clear_field_through_pans_and_wheel) {
+  run_command("sin(x) cos(x)");
+  empty_the_box_and_enter();
+  ASSERT_EQ(w.expression->text().toStdString(), "");
+  EXPECT_EQ(table_text(), "");
+  EXPECT_EQ(pixels_of(state().buf), cli_picture("", state().dp));
+  drag(Qt::LeftButton, {400, 150}, {{420, 140}, {437, 133}, {451, 120}});
+  ASSERT_NE(state().dp.shiftx, 0.0L);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture("", state().dp)) << "after the pan";
+  turn_wheel({430, 170}, -120);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture("", state().dp)) << "after the wheel";
+  w.form->update();
+  QTest::qWait(20);
+  EXPECT_EQ(differing_on_screen(w.form, state().buf), 0);
+}
+
+// The box of an unreadable text stays open over a resize; the field is then cleared at its
+// new size, not the old picture stretched into it.
+TEST_F(window, an_unreadable_text_resized_behind_its_box_leaves_a_clear_field) {
+  const char* unreadable = "((";
+  bool resized = false;
+  QTimer::singleShot(30, w.form, [&] {
+    ASSERT_NE(open_message_box(), nullptr);
+    w.form->resize(800, 400);
+    QTimer::singleShot(100, w.form, [&] {
+      resized = state().buf.sizex == 500 && state().buf.sizey == 400;
+      open_message_box()->button(QMessageBox::Ok)->click();
+    });
+  });
+  run_command(unreadable);
+  ASSERT_TRUE(resized) << "the box was not open while the window was resized";
+  EXPECT_EQ(open_message_box(), nullptr);
+  EXPECT_EQ(state().dp.scale, 100.0L * (400.0L / 300.0L));
+  EXPECT_EQ(pixels_of(state().buf), cli_picture(unreadable, state().dp));
+  drag(Qt::LeftButton, {500, 150}, {{480, 170}});
+  EXPECT_EQ(pixels_of(state().buf), cli_picture(unreadable, state().dp)) << "after a pan";
 }
 
 // Ways for the window system to take the capture away in the middle of a drag.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "png_reader.h"
 #include "run_cli.h"
@@ -192,6 +194,60 @@ TEST_F(cli_render, WithoutAnyFontSaysSoOnceAndDrawsTheRest) {
     }
   }
 }
+
+// A view, and a text whose one curve lies far above it: its picture is the view's grid, axes and
+// labels on the background, with the legend "1000" at the bottom left.
+struct empty_field_view {
+  std::vector<std::string> view;
+  int width;  // device pixels
+  int height;
+  int ratio;
+};
+
+class cli_render_without_expressions : public cli_render,
+                                       public ::testing::WithParamInterface<empty_field_view> {
+ protected:
+  rgb_picture render(const std::string& text, int status) {
+    std::vector<std::string> args{"render", "--out", path};
+    args.insert(args.end(), GetParam().view.begin(), GetParam().view.end());
+    args.push_back(text);
+    const cli_result r = run_cli(args);
+    EXPECT_EQ(r.status, status) << text << ": " << r.err;
+    return read_png(path);
+  }
+};
+
+// With no expression no curve clears the field, so the pass clears it whole: a fresh picture
+// is black. Every pixel is the one of the equivalent picture, where only the legend's cell
+// differs, and that is background here.
+TEST_P(cli_render_without_expressions, ClearTheWholeFieldToTheBackground) {
+  const rgb_picture equivalent = render("1000", 0);
+  ASSERT_EQ(equivalent.width, GetParam().width);
+  ASSERT_EQ(equivalent.height, GetParam().height);
+  const int ratio = GetParam().ratio;
+  const auto in_legend = [&](int x, int y) {
+    return x < 40 * ratio && y >= equivalent.height - 11 * ratio;
+  };
+  for (const auto& [text, status] : {std::pair{"", 0}, std::pair{"((", 2}}) {
+    const rgb_picture p = render(text, status);
+    ASSERT_EQ(p.width, equivalent.width) << text;
+    ASSERT_EQ(p.height, equivalent.height) << text;
+    int differing = 0;
+    for (int y = 0; y < p.height; ++y) {
+      for (int x = 0; x < p.width; ++x) {
+        differing += p.at(x, y) != (in_legend(x, y) ? background : equivalent.at(x, y));
+      }
+    }
+    EXPECT_EQ(differing, 0) << "\"" << text << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    views, cli_render_without_expressions,
+    ::testing::Values(empty_field_view{{}, 300, 300, 1},
+                      empty_field_view{
+                          {"--size", "200x120", "--scale", "40", "--center", "3,0.5"}, 200, 120, 1},
+                      empty_field_view{{"--pixel-ratio", "2", "--size", "150x100"}, 300, 200, 2}));
 
 TEST_F(cli_render, WritesWhatWasDrawnWhenThePassFails) {
   const cli_result r = run_cli({"render", "--scale", "0", "--out", path, "x"});

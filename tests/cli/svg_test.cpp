@@ -44,13 +44,14 @@ class cli_svg : public ::testing::TestWithParam<scene> {
     }
   }
 
-  void render(const std::string& out) {
+  void render(const std::string& out, const std::string& text) {
     std::vector<std::string> args{"render", "--out", out};
     args.insert(args.end(), GetParam().view.begin(), GetParam().view.end());
-    args.push_back(GetParam().text);
+    args.push_back(text);
     const cli_result r = run_cli(args);
     ASSERT_EQ(r.status, 0) << r.err;
   }
+  void render(const std::string& out) { render(out, GetParam().text); }
 
   // The document at its own size, as RGB on black.
   rgb_picture rasterise() {
@@ -102,6 +103,26 @@ TEST_P(cli_svg, RasterisedItCoversThePngsCurvesAndBridgesNoJump) {
   EXPECT_GT(curve_pixels, 500);
   EXPECT_EQ(uncovered, 0);
   EXPECT_EQ(strays, 0);
+}
+
+// With no expression the document's field is cleared to the background, as the first curve
+// clears it: the same document as that of a curve far above the view, but for its legend, at
+// the bottom left in at most 80 by 22 pixels.
+TEST_P(cli_svg, WithoutExpressionsTheGridLiesOnTheBackground) {
+  render(svg, "1000");
+  const rgb_picture equivalent = rasterise();
+  render(svg, "");
+  const rgb_picture empty = rasterise();
+  ASSERT_EQ(empty.width, equivalent.width);
+  ASSERT_EQ(empty.height, equivalent.height);
+  int differing = 0;
+  for (int y = 0; y < empty.height; ++y) {
+    for (int x = 0; x < empty.width; ++x) {
+      const bool legend = x < 80 && y >= empty.height - 22;
+      differing += !legend && empty.at(x, y) != equivalent.at(x, y);
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
