@@ -35,12 +35,15 @@ QWidget* user_input::focus(QWidget* fallback) {
   return focused ? focused : fallback;
 }
 
-// The screen's pixels are the toolkit's logical ones times the scale.
+// The screen's pixels are the toolkit's logical ones times the scale; the
+// server says where the window is.
 QPoint user_input::on_screen(QWidget* on, QPoint at) const {
-  const QPoint global = on->mapToGlobal(at);
+  QWidget* top = on->window();
+  const QPoint in_top = on->mapTo(top, at);
   const qreal ratio = on->devicePixelRatioF();
-  return {static_cast<int>(std::lround(global.x() * ratio)),
-          static_cast<int>(std::lround(global.y() * ratio))};
+  const QPoint device(static_cast<int>(std::lround(in_top.x() * ratio)),
+                      static_cast<int>(std::lround(in_top.y() * ratio)));
+  return x_->on_screen(static_cast<unsigned long>(top->winId()), device);
 }
 
 void user_input::press(QWidget* on, Qt::MouseButton button, QPoint at) {

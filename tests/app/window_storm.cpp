@@ -479,6 +479,7 @@ class gesture_storm {
     } else {
       QAbstractButton* ok = box.button(QMessageBox::Ok);
       input_.click(ok, ok->rect().center());
+      how += " at " + text_of(ok->mapToGlobal(ok->rect().center()));
     }
     log_.add("dismiss the box \"" + box.text().toStdString().substr(0, 60) + "\" by " + how);
     dismissal_tries_ += (dismissal_tries_.empty() ? "" : ", ") + how;
@@ -570,7 +571,7 @@ class gesture_storm {
     if (s.doing_graph || winapi::strings::get_text(app::window().expression.handle) != text) {
       return false;
     }
-    const reference_result reference = reference_pass(text, s.dp);
+    const reference_result reference = reference_pass(text, s.dp, s.ratio);
     return pixels_of(s.buf) == reference.pixels &&
            winapi::strings::get_text(app::window().table.handle) == reference.table;
   }
@@ -608,7 +609,7 @@ class gesture_storm {
     if (text != expected) {
       return box;
     }
-    const reference_result reference = reference_pass(expected, s.dp);
+    const reference_result reference = reference_pass(expected, s.dp, s.ratio);
     const std::vector<std::uint32_t> shown = pixels_of(s.buf);
     std::size_t differing = 0;
     if (shown.size() != reference.pixels.size()) {

@@ -33,6 +33,9 @@ struct x_input::library {
   int (*fake_key)(display_ptr, unsigned, int, unsigned long) = nullptr;
   int (*fake_button)(display_ptr, unsigned, int, unsigned long) = nullptr;
   int (*fake_motion)(display_ptr, int, int, int, unsigned long) = nullptr;
+  unsigned long (*root_window)(display_ptr) = nullptr;
+  int (*translate)(display_ptr, unsigned long, unsigned long, int, int, int*, int*,
+                   unsigned long*) = nullptr;
 
   bool load() {
     x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
@@ -49,8 +52,10 @@ struct x_input::library {
     fake_key = symbol<decltype(fake_key)>(xtst, "XTestFakeKeyEvent");
     fake_button = symbol<decltype(fake_button)>(xtst, "XTestFakeButtonEvent");
     fake_motion = symbol<decltype(fake_motion)>(xtst, "XTestFakeMotionEvent");
+    root_window = symbol<decltype(root_window)>(x11, "XDefaultRootWindow");
+    translate = symbol<decltype(translate)>(x11, "XTranslateCoordinates");
     if (!open_display || !close_display || !flush || !keysym_to_keycode || !keyboard_mapping ||
-        !free || !fake_key || !fake_button || !fake_motion) {
+        !free || !fake_key || !fake_button || !fake_motion || !root_window || !translate) {
       return false;
     }
     display = open_display(nullptr);
@@ -98,6 +103,14 @@ x_input::~x_input() = default;
 
 void x_input::move_to(QPoint screen) {
   x_->fake_motion(x_->display, -1, screen.x(), screen.y(), 0);
+}
+
+QPoint x_input::on_screen(unsigned long window, QPoint at) {
+  int x = at.x();
+  int y = at.y();
+  unsigned long child = 0;
+  x_->translate(x_->display, window, x_->root_window(x_->display), at.x(), at.y(), &x, &y, &child);
+  return {x, y};
 }
 
 void x_input::button(int button, bool press) {

@@ -18,6 +18,10 @@ class x_input {
 
   // A point in the screen's own pixels.
   void move_to(QPoint screen);
+  // Where a point of an X window (in its own pixels) is on the screen, as
+  // the server has it: the toolkit's idea of a window that a window manager
+  // has just placed may be out of date.
+  QPoint on_screen(unsigned long window, QPoint at);
   // Button 1 is the left one, 3 the right one, 4 and 5 the wheel up and down.
   void button(int button, bool press);
   // A key by its X key symbol, with Ctrl held if asked.
