@@ -449,6 +449,13 @@ class gesture_storm {
   }
 
   void try_to_dismiss(QMessageBox& box) {
+    if (held_ != Qt::NoButton) {
+      // While a button is held the server sends every click to the window
+      // that got its press: a user lets go first.
+      input_.release(w_.form, held_, in_form());
+      held_ = Qt::NoButton;
+      log_.add("release the held button, to reach the box");
+    }
     if (w_.form->isMinimized()) {
       // A window manager hides the box with the window it belongs to: the
       // window comes back first, as a user brings it back to reach the box.
