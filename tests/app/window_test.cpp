@@ -15,7 +15,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -493,6 +495,85 @@ TEST_F(window, a_new_command_during_a_long_drawing_restarts_the_pass) {
   EXPECT_FALSE(state().doing_graph);
   EXPECT_EQ(table_text().rfind("cos(x)\r\n", 0), 0u);
   EXPECT_EQ(pixels_of(state().buf), cli_picture("cos(x)", {}));
+}
+
+// A user's keys as the window system delivers them: to the window, whose focus widget of the
+// moment the toolkit hands them to.
+void retype_through_window(QWindow* window, const QString& text) {
+  QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(window, Qt::Key_Backspace);
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  QTest::keyClick(window, Qt::Key_Return);
+}
+
+// Runs then, inside a pump of the drawing, once the drag made before has moved the view and
+// been taken as far as the capture tells: held, or let go again.
+void once_dragged(QTimer& poll, bool held, std::function<void()> then) {
+  poll.start(5);
+  QObject::connect(&poll, &QTimer::timeout, [&poll, held, then = std::move(then)] {
+    const bool captured = user::GetCapture() == app::window().form.handle;
+    if (captured == held && state().dp.shiftx != 0.0L) {
+      poll.stop();
+      then();
+    }
+  });
+}
+
+// A short drag during a long drawing, then at once a click in the expression box and a new
+// text, through the window as the toolkit delivers them (its mouse grab and its focus of the
+// moment decide which widget a press and a key go to).
+class window_keys_after_a_drag : public window {
+ protected:
+  static constexpr const char* long_text = "integral(sin(intvar*x),0,x,100000) tg(x)";
+
+  void SetUp() override {
+    window::SetUp();
+    form = w.form->windowHandle();
+  }
+  // Run during the long drawing, the gesture leaves cos(x) drawn in the dragged view.
+  void expect_the_new_text_drawn() {
+    run_command(long_text);
+    ASSERT_FALSE(poll.isActive()) << "the pass ended before its pump took the drag";
+    EXPECT_EQ(get_text(app::window().expression.handle), "cos(x)");
+    EXPECT_EQ(table_text().rfind("cos(x)\r\n", 0), 0u);
+    EXPECT_NEAR(static_cast<double>(state().dp.shiftx), -0.2, 1e-15) << "20 pixels dragged";
+    EXPECT_EQ(pixels_of(state().buf), cli_picture("cos(x)", state().dp));
+  }
+  void press_and_drag() {
+    QTest::mousePress(form, Qt::LeftButton, {}, {400, 150});
+    QTest::mouseMove(form, {420, 150});
+  }
+  void release_and_click_the_box() {
+    QTest::mouseRelease(form, Qt::LeftButton, {}, {420, 150});
+    QTest::mouseClick(form, Qt::LeftButton, {}, w.expression->geometry().center());
+  }
+
+  QWindow* form = nullptr;
+  QTimer poll;
+};
+
+// The click and the keys reach the toolkit while the form still holds the capture: the pump
+// has taken the press, not yet the release.
+TEST_F(window_keys_after_a_drag, while_the_release_waits_are_all_kept) {
+  QTimer::singleShot(50, w.form, [&] { press_and_drag(); });
+  once_dragged(poll, true, [&] {
+    release_and_click_the_box();
+    retype_through_window(form, "cos(x)");
+  });
+  expect_the_new_text_drawn();
+}
+
+// The whole drag and the click reach the toolkit before the pump takes the press, which moves
+// the focus to the form; the keys come once the pump has taken the release.
+TEST_F(window_keys_after_a_drag, after_the_click_was_taken_are_all_kept) {
+  QTimer::singleShot(50, w.form, [&] {
+    press_and_drag();
+    release_and_click_the_box();
+  });
+  once_dragged(poll, false, [&] { retype_through_window(form, "cos(x)"); });
+  expect_the_new_text_drawn();
 }
 
 TEST_F(window, a_size_message_during_a_drawing_restarts_the_pass_on_the_new_picture) {

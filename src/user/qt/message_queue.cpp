@@ -7,7 +7,9 @@
 
 #include "runtime/scoped_change.h"
 #include "user/constants.h"
+#include "user/qt/input_address.h"
 #include "user/qt/window_system.h"
+#include "user/user.h"
 
 namespace user::detail {
 namespace {
@@ -63,6 +65,7 @@ bool take_queued(MSG* msg, bool remove) {
   if (next == messages.end()) {
     return false;
   }
+  address_when_taken(*next);
   *msg = next->msg;
   if (remove) {
     if (next->input.event) {
@@ -124,7 +127,9 @@ void post_input(MSG msg, const QEvent& event, QObject* receiver) {
   state().messages.push_back(queued{.msg = msg,
                                     .input = {.serial = msg.lPrivate,
                                               .event = std::unique_ptr<QEvent>(event.clone()),
-                                              .receiver = receiver}});
+                                              .receiver = receiver,
+                                              .captured = GetCapture(),
+                                              .clicks_seen = state().focus_click}});
 }
 
 void post_paint(HWND window) {
@@ -216,6 +221,14 @@ void deliver_input(HWND window, UINT message) {
   const std::unique_ptr<QEvent> event = std::move(frame->input.event);
   const runtime::save_and_restore outer(state().delivering, event.get());
   QCoreApplication::sendEvent(frame->input.receiver, event.get());
+}
+
+void note_focus_click(HWND control) {
+  const dispatch_frame* frame = state().dispatching;
+  if (frame && frame->window == control && frame->input.serial != 0) {
+    state().focus_click = frame->input.serial;
+    state().focus_clicked = control;
+  }
 }
 
 bool is_delivered_input(const QEvent* event) {
