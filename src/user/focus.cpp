@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "user/qt/keyboard_focus.h"
 #include "user/qt/window_table.h"
 #include "user/user.h"
 
@@ -13,10 +14,7 @@ using namespace detail;
 HWND SetFocus(HWND window) {
   const HWND previous = GetFocus();
   if (QWidget* widget = widget_of(window)) {
-    widget->setFocus(Qt::OtherFocusReason);
-    if (!widget->isActiveWindow()) {
-      widget->activateWindow();
-    }
+    give_focus(*widget);
   }
   return previous;
 }

@@ -5,6 +5,7 @@
 
 #include "user/constants.h"
 #include "user/qt/capture.h"
+#include "user/qt/keyboard_focus.h"
 #include "user/qt/message_queue.h"
 #include "user/qt/qt_application.h"
 #include "user/qt/window_table.h"
@@ -16,7 +17,10 @@ namespace user {
 // being laid out and painted, its input is refused, and a request to close it
 // waits in the queue until the box is closed (the toolkit's own modality
 // would drop that request). The box takes the mouse capture away, since the
-// release that would end a drag can no longer arrive.
+// release that would end a drag can no longer arrive. It asks for the
+// keyboard itself and gives it back to whatever had it when dismissed: the
+// toolkit asks only for a window modal to it, and a plain X server has no
+// window manager to do either.
 int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
   if (!detail::application()) {
     return 0;
@@ -30,14 +34,19 @@ int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) 
       new QMessageBox(icon, caption ? QString::fromUtf16(caption) : QString(),
                       text ? QString::fromUtf16(text) : QString(), QMessageBox::Ok, parent);
   box->setWindowModality(Qt::NonModal);
+  const QPointer<QWidget> had_the_keyboard = detail::keyboard_holder();
   detail::take_capture_away();
   box->show();
+  box->activateWindow();
   detail::run_modal([&] { return box && box->isVisible(); },
                     [](const MSG& msg) {
                       TranslateMessage(&msg);
                       DispatchMessageA(&msg);
                     });
   delete box.data();
+  if (had_the_keyboard && had_the_keyboard->isVisible()) {
+    detail::give_focus(*had_the_keyboard);
+  }
   return IDOK;
 }
 

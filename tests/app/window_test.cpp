@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -378,6 +379,40 @@ TEST_F(window, unparsed_rest_is_quoted_in_the_error_box_and_selected) {
   }
   EXPECT_EQ(table_text(), "x\r\n  -1\t-1\r\n  0\t0\r\n  1\t1\r\n\r\n") << "x before $ is drawn";
 }
+
+// A key that dismisses an error box, pressed on whatever has the keyboard.
+struct dismissing_key {
+  const char* name;
+  Qt::Key key;
+  friend void PrintTo(const dismissing_key& k, std::ostream* out) { *out << k.name; }
+};
+
+class window_error_box_key : public window, public ::testing::WithParamInterface<dismissing_key> {};
+
+TEST_P(window_error_box_key, the_box_takes_the_keyboard_and_gives_it_back_to_the_expression_box) {
+  {
+    const message_box_key_press press(GetParam().key);
+    run_command("((");
+    EXPECT_TRUE(press.box_had_the_keyboard()) << "the box's button had no keyboard focus";
+    EXPECT_TRUE(press.key_closed_the_box());
+  }
+  EXPECT_EQ(QGuiApplication::focusWindow(), w.form->windowHandle());
+  EXPECT_EQ(QApplication::focusWidget(), w.expression);
+  EXPECT_EQ(user::GetFocus(), app::window().expression.handle);
+  const message_box_closer closer;  // a box the keys would open again
+  ASSERT_TRUE(type_and_enter_on_the_keyboard("cos(x)")) << "no window has the keyboard";
+  pump();
+  EXPECT_EQ(table_text().rfind("cos(x)\r\n", 0), 0u) << "typing after the box went elsewhere";
+  EXPECT_TRUE(closer.seen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(keys, window_error_box_key,
+                         ::testing::Values(dismissing_key{"Return", Qt::Key_Return},
+                                           dismissing_key{"Space", Qt::Key_Space},
+                                           dismissing_key{"Escape", Qt::Key_Escape}),
+                         [](const ::testing::TestParamInfo<dismissing_key>& row) {
+                           return std::string(row.param.name);
+                         });
 
 TEST_F(window, left_drag_pans_the_grabbed_point_along) {
   drag(Qt::LeftButton, {400, 150}, {{420, 140}, {450, 130}});
