@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -81,6 +85,32 @@ void user_input::click(QWidget* on, QPoint at) {
     release(on, Qt::LeftButton, at);
   } else {
     QTest::mouseClick(on, Qt::LeftButton, {}, at);
+  }
+}
+
+void user_input::click_to_type(QWidget* on, QPoint at) {
+  click(on, at);
+  if (!x_) {
+    return;
+  }
+  // A window manager holds the press until it has looked at it, while keys
+  // typed meanwhile go on to the window that had the focus before: a user's
+  // short pause between the click and the keys, which nothing in the server
+  // can tell the end of.
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  const auto window = static_cast<unsigned long>(on->window()->winId());
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (!x_->keys_go_to(window) && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+void user_input::restore(QWidget* window) {
+  window->showNormal();
+  if (x_) {
+    const std::string activate =
+        "xdotool windowactivate " + std::to_string(window->winId()) + " >/dev/null 2>&1";
+    [[maybe_unused]] const int status = std::system(activate.c_str());
   }
 }
 

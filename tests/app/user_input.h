@@ -19,7 +19,15 @@ class user_input {
   void move(QWidget* on, QPoint to);
   void release(QWidget* on, Qt::MouseButton button, QPoint at);
   void click(QWidget* on, QPoint at);
+  // A click that is to give the keyboard to its window: on X, also waits a
+  // moment, as a user does before typing, and for the server (or its window
+  // manager) to move the focus there.
+  void click_to_type(QWidget* on, QPoint at);
   void wheel(QWidget* on, QPoint at, bool up);
+  // Brings a minimised window back as a user does: on X through the window
+  // manager, as a task bar asks it (a window's own request to come back may
+  // be mapped without the focus, or not at all).
+  void restore(QWidget* window);
   // Keys go where the keyboard focus is; `fallback` takes them where the
   // toolkit knows no focus.
   void key(QWidget* fallback, Qt::Key key, bool with_control = false);

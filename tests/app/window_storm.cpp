@@ -265,7 +265,12 @@ class gesture_storm {
   // As a user replaces the text: the box clicked, Ctrl+A, Backspace, the
   // text, Enter, each key typed where the keyboard focus is.
   void type_command(const std::string& text) {
-    input_.click(w_.expression, QPoint(w_.expression->width() / 2, w_.expression->height() / 2));
+    if (input_.real_x() && w_.form->isMinimized()) {
+      log_.add("restore, to type");  // the server sends no keys to a hidden window
+      input_.restore(w_.form);
+    }
+    input_.click_to_type(w_.expression,
+                         QPoint(w_.expression->width() / 2, w_.expression->height() / 2));
     input_.key(w_.form, Qt::Key_A, true);
     input_.key(w_.form, Qt::Key_Backspace);
     for (const char c : text) {
@@ -413,7 +418,7 @@ class gesture_storm {
   void minimise_or_restore() {
     if (w_.form->isMinimized()) {
       log_.add("restore");
-      w_.form->showNormal();
+      input_.restore(w_.form);
     } else {
       ++counts_.minimised;
       log_.add("minimise");
@@ -460,7 +465,7 @@ class gesture_storm {
       // A window manager hides the box with the window it belongs to: the
       // window comes back first, as a user brings it back to reach the box.
       log_.add("restore, to reach the box");
-      w_.form->showNormal();
+      input_.restore(w_.form);
       dismissal_tried_at_ = clock_type::now();
       return;
     }
@@ -518,7 +523,7 @@ class gesture_storm {
       held_ = Qt::NoButton;
     }
     if (w_.form->isMinimized()) {
-      w_.form->showNormal();
+      input_.restore(w_.form);
     }
     if (open_message_box()) {
       dismiss_box();

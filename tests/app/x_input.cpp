@@ -34,6 +34,7 @@ struct x_input::library {
   int (*fake_button)(display_ptr, unsigned, int, unsigned long) = nullptr;
   int (*fake_motion)(display_ptr, int, int, int, unsigned long) = nullptr;
   unsigned long (*root_window)(display_ptr) = nullptr;
+  int (*input_focus)(display_ptr, unsigned long*, int*) = nullptr;
   int (*translate)(display_ptr, unsigned long, unsigned long, int, int, int*, int*,
                    unsigned long*) = nullptr;
 
@@ -54,8 +55,10 @@ struct x_input::library {
     fake_motion = symbol<decltype(fake_motion)>(xtst, "XTestFakeMotionEvent");
     root_window = symbol<decltype(root_window)>(x11, "XDefaultRootWindow");
     translate = symbol<decltype(translate)>(x11, "XTranslateCoordinates");
+    input_focus = symbol<decltype(input_focus)>(x11, "XGetInputFocus");
     if (!open_display || !close_display || !flush || !keysym_to_keycode || !keyboard_mapping ||
-        !free || !fake_key || !fake_button || !fake_motion || !root_window || !translate) {
+        !free || !fake_key || !fake_button || !fake_motion || !root_window || !translate ||
+        !input_focus) {
       return false;
     }
     display = open_display(nullptr);
@@ -145,4 +148,12 @@ void x_input::type(char c) {
 
 void x_input::flush() {
   x_->flush(x_->display);
+}
+
+bool x_input::keys_go_to(unsigned long window) {
+  constexpr unsigned long pointer_root = 1;
+  unsigned long focused = 0;
+  int revert = 0;
+  x_->input_focus(x_->display, &focused, &revert);
+  return focused == window || focused == pointer_root;
 }

@@ -30,6 +30,9 @@ class x_input {
   void type(char c);
   // Sends what is made so far to the server.
   void flush();
+  // Whether the server sends keys to window (or to where the pointer is, which
+  // counts as yes): a window manager moves the focus a moment after a click.
+  bool keys_go_to(unsigned long window);
 
  private:
   struct library;
