@@ -338,7 +338,9 @@ class gesture_storm {
       fail(
           "the keys typed right after a short drag during a long drawing never reached the "
           "box: it holds " +
-          text.substr(0, 60) + ", not " + expected_box_text_);
+          text.substr(0, 60) + ", not " + expected_box_text_ + "; the keyboard focus is at " +
+          user_input::focus(w_.form)->metaObject()->className() +
+          (app::window().state->doing_graph ? ", a pass runs" : ", no pass runs"));
     }
     return true;
   }
