@@ -51,13 +51,7 @@ QPoint user_input::on_screen(QWidget* on, QPoint at) const {
 }
 
 void user_input::press(QWidget* on, Qt::MouseButton button, QPoint at) {
-  if (x_) {
-    x_->move_to(on_screen(on, at));
-    x_->button(x_button(button), true);
-    x_->flush();
-  } else {
-    QTest::mousePress(on, button, {}, at);
-  }
+  press_or_release(on, button, at, true);
 }
 
 void user_input::move(QWidget* on, QPoint to) {
@@ -70,10 +64,16 @@ void user_input::move(QWidget* on, QPoint to) {
 }
 
 void user_input::release(QWidget* on, Qt::MouseButton button, QPoint at) {
+  press_or_release(on, button, at, false);
+}
+
+void user_input::press_or_release(QWidget* on, Qt::MouseButton button, QPoint at, bool press) {
   if (x_) {
     x_->move_to(on_screen(on, at));
-    x_->button(x_button(button), false);
+    x_->button(x_button(button), press);
     x_->flush();
+  } else if (press) {
+    QTest::mousePress(on, button, {}, at);
   } else {
     QTest::mouseRelease(on, button, {}, at);
   }

@@ -38,6 +38,7 @@ class user_input {
 
  private:
   QPoint on_screen(QWidget* on, QPoint at) const;
+  void press_or_release(QWidget* on, Qt::MouseButton button, QPoint at, bool press);
 
   std::unique_ptr<x_input> x_;
 };
