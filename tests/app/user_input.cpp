@@ -72,6 +72,12 @@ void user_input::press_or_release(QWidget* on, Qt::MouseButton button, QPoint at
     x_->move_to(on_screen(on, at));
     x_->button(x_button(button), press);
     x_->flush();
+    if (press) {
+      // A window manager may hold a press until it has looked at it, and
+      // what follows at once can be lost meanwhile: a hand holds a button
+      // for a moment at the least.
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   } else if (press) {
     QTest::mousePress(on, button, {}, at);
   } else {
