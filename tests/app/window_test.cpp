@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -348,6 +349,24 @@ TEST_F(window, help_fills_the_table_box_and_leaves_the_picture) {
   run_command("help");
   EXPECT_EQ(table_text(), app::help_text(state().d));
   EXPECT_EQ(pixels_of(state().buf), before);
+}
+
+// The toolkit drags a selected text away from a press inside it, in a loop of its own that
+// waits for a release the program may hold in its queue: the table box has no such drag, a
+// press there places the caret and ends the selection, as in any edit of the system.
+TEST_F(window, a_press_inside_the_table_selection_places_the_caret_and_drags_nothing) {
+  run_command("help");
+  w.table->selectAll();
+  ASSERT_TRUE(w.table->textCursor().hasSelection());
+  // A few characters into the first line, which the selection covers whole.
+  const QPoint inside =
+      w.table->cursorRect(QTextCursor(w.table->document())).center() + QPoint(20, 0);
+  QTest::mousePress(w.table->viewport(), Qt::LeftButton, {}, inside);
+  pump();
+  EXPECT_FALSE(w.table->textCursor().hasSelection());
+  QTest::mouseRelease(w.table->viewport(), Qt::LeftButton, {}, inside);
+  pump();
+  EXPECT_FALSE(w.table->textCursor().hasSelection());
 }
 
 TEST_F(window, a_new_table_shows_its_top_line_with_the_caret_at_the_start) {

@@ -12,6 +12,7 @@
 #include "gdi/font_description.h"
 #include "user/constants.h"
 #include "user/qt/message_queue.h"
+#include "user/qt/no_text_drag.h"
 #include "user/qt/steady_scroll_bar.h"
 #include "user/qt/widget_text.h"
 #include "user/user.h"
@@ -44,6 +45,7 @@ QWidget* make_multi_line_edit(const QString& text, DWORD style, DWORD ex_style, 
   const bool wraps = !(style & (ES_AUTOHSCROLL | WS_HSCROLL));
   lines->setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   lines->setUndoRedoEnabled(false);
+  keep_from_dragging_text(*lines);
   lines->setPlainText(with_line_feeds(text));
   set_tab_stops(*lines);
   return lines;
