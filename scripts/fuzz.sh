@@ -100,7 +100,7 @@ storm() {
 
 sanitized func_lib_tests func_lib 'long_chain.EachOperator*:truly_nested/*'
 sanitized cli_tests cli 'cli_eval.LongChains*:cli_eval.DeepNesting*'
-sanitized window_tests app 'window.*:ways/*:window_keys_after_a_drag.*' all
+sanitized window_tests app 'window.*:ways/*:keys/*:window_keys_after_a_drag.*' all
 sanitized window_tests app window_close.exit_closes_the_window_and_ends_run exit
 sanitized window_tests app window_close.close_during_a_long_drawing_abandons_the_pass close
 sanitized winapi_forms_tests winapi '*'

@@ -8,13 +8,13 @@
 corvale=$1
 cli=$2
 manager=${3:-}
+if [ "$manager" = openbox ] && ! type -P openbox >/dev/null; then
+  echo "openbox is not installed"
+  exit 77
+fi
 source "$(dirname "$0")/corvale_session.sh"
 
 if [ "$manager" = openbox ]; then
-  type -P openbox >/dev/null || {
-    echo "openbox is not installed"
-    exit 77
-  }
   openbox --sm-disable >"$work/manager" 2>&1 &
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
