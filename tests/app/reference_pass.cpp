@@ -15,10 +15,11 @@ std::vector<std::uint32_t> pixels_of(const winapi::bitmaps::tbitmap& b) {
   return p;
 }
 
-reference_result reference_pass(const std::string& text, const plotwork::tdrawing_params& dp) {
+reference_result reference_pass(const std::string& text, const plotwork::tdrawing_params& dp,
+                                plotwork::tpixel_ratio ratio) {
   app::plot_state s;
   app::parse_text(text, s.d, s.funcs);
-  s.buf.set_size(dp.buf_size.x, dp.buf_size.y, 32);
+  s.make_picture(dp.buf_size.x, dp.buf_size.y, ratio);
   s.dp = dp;
   reference_result r;
   app::show_all_funcs(s, {.process_messages = {},

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -36,6 +37,7 @@
 #include "app/window/readout.h"
 #include "app/window/view_change.h"
 #include "debug_options/checked_pool.h"
+#include "float_80/bits.h"
 #include "form_widgets.h"
 #include "message_boxes.h"
 #include "platform/gdi/gdi.h"
@@ -333,6 +335,24 @@ TEST_F(window, help_fills_the_table_box_and_leaves_the_picture) {
   EXPECT_EQ(pixels_of(state().buf), before);
 }
 
+// The toolkit drags a selected text away from a press inside it, in a loop of its own that
+// waits for a release the program may hold in its queue: the table box has no such drag, a
+// press there places the caret and ends the selection, as in any edit of the system.
+TEST_F(window, a_press_inside_the_table_selection_places_the_caret_and_drags_nothing) {
+  run_command("help");
+  w.table->selectAll();
+  ASSERT_TRUE(w.table->textCursor().hasSelection());
+  // A few characters into the first line, which the selection covers whole.
+  const QPoint inside =
+      w.table->cursorRect(QTextCursor(w.table->document())).center() + QPoint(20, 0);
+  QTest::mousePress(w.table->viewport(), Qt::LeftButton, {}, inside);
+  pump();
+  EXPECT_FALSE(w.table->textCursor().hasSelection());
+  QTest::mouseRelease(w.table->viewport(), Qt::LeftButton, {}, inside);
+  pump();
+  EXPECT_FALSE(w.table->textCursor().hasSelection());
+}
+
 TEST_F(window, a_new_table_shows_its_top_line_with_the_caret_at_the_start) {
   run_command("help");
   w.table->selectAll();
@@ -491,6 +511,37 @@ TEST_F(window, resize_is_held_at_the_minimum_and_zooms_by_the_shorter_sides) {
   EXPECT_EQ(state().buf.sizey, 400);
   EXPECT_EQ(state().dp.scale, 100.0L * (400.0L / 100.0L));
   EXPECT_EQ(pixels_of(state().buf), cli_picture("x", state().dp));
+}
+
+// Each resize zooms about the pixel ((n - 1) / 2, (n - 1) / 2) of the new picture, in integer
+// division: half a pixel up and left of the centre for an odd side, a whole one for an even
+// side. So the centre moves by a pixel or half at each zoom, and a later zoom at another scale
+// does not take it back exactly: resizes that end where they began leave the view shifted, and
+// the field shows that view, not the start-up one.
+TEST_F(window, resizes_there_and_back_leave_the_view_their_zooms_make_and_show_it) {
+  const std::string text = "sin(x) x*x/4";
+  run_command(QString::fromStdString(text));
+  w.form->resize(1200, 900);
+  pump();
+  const QRect frame = w.form->geometry();
+  w.form->setGeometry(frame.x() - 75, frame.y() - 75, frame.width() + 75, frame.height() + 75);
+  pump();
+  w.form->resize(1, 1);
+  pump();
+  pump();
+  w.form->resize(600, 300);
+  pump();
+  const plotwork::tdrawing_params& dp = state().dp;
+  ASSERT_EQ(dp.buf_size.x, 300);
+  ASSERT_EQ(dp.buf_size.y, 300);
+  // Fields 900, 975, 100 x 300 and 300 wide: x moves by -1/100 + 1/300, -1/600 + 1/650,
+  // -1/325 + 3/100 and -3/100 + 1/100, in all 1/7800 (y by as much down).
+  EXPECT_EQ(dp.scale, 100.0L);
+  EXPECT_EQ(float_80::to_bits(dp.shiftx), (float_80::f80_bits{0x3FF2, 0x866ECD533B9A2100}));
+  EXPECT_EQ(dp.shifty, -dp.shiftx);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture(text, dp));
+  EXPECT_NE(pixels_of(state().buf), cli_picture(text, plotwork::tdrawing_params{}))
+      << "a 1/78-pixel shift moves some curve pixels";
 }
 
 TEST_F(window, minimise_and_restore_keep_layout_and_view) {

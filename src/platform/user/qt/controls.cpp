@@ -13,6 +13,7 @@
 #include "platform/user/constants.h"
 #include "platform/user/user.h"
 #include "qt/message_queue.h"
+#include "qt/no_text_drag.h"
 #include "qt/steady_scroll_bar.h"
 #include "qt/widget_text.h"
 
@@ -44,6 +45,7 @@ QWidget* make_multi_line_edit(const QString& text, DWORD style, DWORD ex_style, 
   const bool wraps = !(style & (ES_AUTOHSCROLL | WS_HSCROLL));
   lines->setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   lines->setUndoRedoEnabled(false);
+  keep_from_dragging_text(*lines);
   lines->setPlainText(with_line_feeds(text));
   set_tab_stops(*lines);
   return lines;
