@@ -4,7 +4,7 @@
 // of its own that waits for the release, holding the pointer and the
 // keyboard: a release that waits in the program's queue meanwhile (behind an
 // error box, or until a drawing pumps) never reaches it, and the drag holds
-// the pointer, the keyboard and the program for good. An edit of the system
+// the pointer, the keyboard and the program for good. A Windows edit control
 // has no such drag: a press inside the selection places the caret, as any
 // other press does.
 
