@@ -29,7 +29,8 @@ build() {
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALE_FUZZ=ON \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null &&
     cmake --build build-fuzz --target parse_evaluate_fuzzer draw_pass_fuzzer func_lib_tests \
-      cli_tests window_tests winapi_forms_tests winapi_demo_tests window_storm >"$log" 2>&1
+      cli_tests picture_files_tests app_core_tests window_tests views_tests recall_tests \
+      start_view_tests winapi_forms_tests winapi_demo_tests window_storm >"$log" 2>&1
 }
 
 # sanitized SUITE FOLDER FILTER: the chosen tests of a suite, built with the
@@ -100,10 +101,20 @@ storm() {
 
 sanitized func_lib_tests func_lib 'long_chain.EachOperator*:truly_nested/*:texts/budget_refusal.*'
 sanitized cli_tests cli 'cli_eval.LongChains*:cli_eval.DeepNesting*'
-sanitized window_tests app 'window.*:ways/*' all
+sanitized cli_tests cli 'views/cli_from.*:cli_record.*' from
+sanitized picture_files_tests picture_files '*'
+sanitized app_core_tests app 'formats/app_picture.*:app_picture_report.*' picture
+sanitized window_tests app 'window.*:ways/*:window_keys_after_a_drag.*:keys/*:ends/*' all
 sanitized window_tests app window_close.exit_closes_the_window_and_ends_run exit
 sanitized window_tests app window_close.close_during_a_long_drawing_abandons_the_pass close
 sanitized window_tests app window_close.a_termination_signal_during_a_long_drawing_closes_the_window signal
+sanitized views_tests app '*'
+# Each part of the recall suite is the first session of its own process.
+for part in $(build-fuzz/tests/app/recall_tests --gtest_list_tests |
+  awk '/^[a-z]/ { suite = $1 } /^  / { print suite $1 }'); do
+  sanitized recall_tests app "$part" "${part#*.}"
+done
+sanitized start_view_tests app '*'
 sanitized winapi_forms_tests platform/winapi '*'
 sanitized winapi_demo_tests platform/winapi 'demo_input.*' input
 sanitized winapi_demo_tests platform/winapi demo_close.close_request_ends_run close

@@ -21,6 +21,7 @@ test_packages=(
   clang-14 libclang-rt-14-dev libgtest-dev libbenchmark-dev # fuzzers, suites, benchmarks
   pkg-config libmuparser-dev gnuplot-nox:gnuplot            # the benchmarks' peers
   xvfb xdotool x11-utils python3 imagemagick                # the tests under a real X server
+  openbox                                                   # a window manager: the error box's keyboard and the storm under X
   librsvg2-bin                                              # rasterising the SVG output in its test
   desktop-file-utils appstream groff-base                   # validating the entry, metainfo, man pages
   dpkg-dev file lintian                                     # building and checking the Debian package

@@ -27,8 +27,6 @@ bool draw_parsed_function(plot_state& s, const parsed_function& pf, int n,
   return plotwork::draw_func(*s.canvas, s.dp, f, color_of(n), n == 1, pump);
 }
 
-namespace {
-
 f80 value_or_nan(plot_state& s, const parsed_function& pf, f80 at) {
   s.x = at;
   try {
@@ -37,8 +35,6 @@ f80 value_or_nan(plot_state& s, const parsed_function& pf, f80 at) {
     return float_80::nan();
   }
 }
-
-}  // namespace
 
 bool tabulate(plot_state& s, const parsed_function& pf, std::string& table) {
   table += plotwork_test_main::get_expression(pf) + "\r\n";

@@ -23,6 +23,10 @@ struct pass_hooks {
 bool draw_parsed_function(plot_state& s, const func_lib::f80_parser::parsed_function& pf, int n,
                           const std::function<void()>& process_messages);
 
+// The value of expression pf at x = at, or NaN where its evaluation fails, as the table gives
+// it; leaves x at `at`.
+f80 value_or_nan(plot_state& s, const func_lib::f80_parser::parsed_function& pf, f80 at);
+
 // Appends the block of one expression: its name, then a row for every multiple
 // of the grid step in the visible x range (left edge in, right edge out), then
 // an empty line.

@@ -49,8 +49,8 @@ png_picture draw_png(const picture_request& request) {
   return png;
 }
 
-// The pass draws into the document instead of a picture; the document is
-// written to out as it goes.
+// The pass draws into the document instead of a picture; the document goes
+// to out when it is finished.
 drawing_report draw_svg(std::FILE* out, const std::string& name, const picture_request& request) {
   plot_state s;
   s.dp = request.view;
@@ -105,7 +105,7 @@ drawing_report write_picture(std::FILE* out, const std::string& name,
 }
 
 // A PNG's file is opened once the picture is drawn; an SVG's before, as the
-// document goes out while it is drawn.
+// document is made for its stream.
 drawing_report save_picture(const std::string& path, const picture_request& request) {
   if (request.format == picture_format::svg) {
     runtime::replaced_file file(path);

@@ -230,7 +230,7 @@ class checked_pool {
 // The program's one pool.
 extern checked_pool d_pool;
 
-// The system's configuration of d_pool, applied once at program start.
+// The program's configuration of d_pool, applied once at program start.
 void configure_d_pool();
 
 }  // namespace debug_options

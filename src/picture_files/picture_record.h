@@ -9,7 +9,7 @@
 //   scale=4005:C800000000000000 100           pixels per unit
 //   center-x=0000:0000000000000000 0          x and y at the centre
 //   center-y=0000:0000000000000000 0
-//   text=sin(x)%20%D1%85                      the text
+//   text=sin(x) %D1%85                        the text
 //
 // A number is given exactly by its 80-bit fields (sign and biased exponent,
 // significand, upper-case hex), then, for a reader, in decimal; only the

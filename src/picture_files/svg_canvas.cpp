@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text_layout.h"
@@ -21,8 +20,6 @@ namespace {
 constexpr gdi::COLORREF fresh_picture = 0x000000;  // a new bitmap's zeroed pixels
 constexpr gdi::COLORREF axis_color = 0x444444;
 constexpr gdi::COLORREF grid_color = 0x777777;
-// How cairo's document names the group that holds the drawing, less its number.
-constexpr std::string_view group_name = "<g id=\"surface";
 
 bool write_out(std::FILE* out, std::string_view data) {
   return std::fwrite(data.data(), 1, data.size(), out) == data.size();
@@ -33,54 +30,58 @@ void set_color(cairo_t* cr, gdi::COLORREF color) {
                        (color >> 16 & 0xFF) / 255.0);
 }
 
-}  // namespace
-
-bool svg_canvas::tstream::write(std::string_view data) {
-  if (passing) {
-    return write_out(out, data);
+// cairo names a surface's group "surfaceN" by a number it counts over every surface the
+// process makes; in the document the names are numbered in order of appearance instead.
+void count_surfaces_from_one(std::string& document) {
+  constexpr std::string_view name = "surface";
+  std::map<std::string, std::string> renamed;
+  std::string out;
+  out.reserve(document.size());
+  std::size_t from = 0;
+  for (std::size_t at = document.find(name); at != std::string::npos;
+       at = document.find(name, from)) {
+    const std::size_t digits = at + name.size();
+    std::size_t end = digits;
+    while (end < document.size() && document[end] >= '0' && document[end] <= '9') {
+      ++end;
+    }
+    const bool is_id =
+        end > digits && at > 0 && (document[at - 1] == '"' || document[at - 1] == '#');
+    out.append(document, from, digits - from);
+    if (is_id) {
+      const std::string number = document.substr(digits, end - digits);
+      out += renamed.emplace(number, std::to_string(renamed.size() + 1)).first->second;
+    } else {
+      out.append(document, digits, end - digits);
+    }
+    from = end;
   }
-  held.append(data);
-  const std::size_t svg = held.find("<svg");
-  const std::size_t tag_end = svg == std::string::npos ? svg : held.find('>', svg);
-  const std::size_t group = tag_end == std::string::npos ? tag_end : held.find(group_name, tag_end);
-  const std::size_t number = group == std::string::npos ? group : group + group_name.size();
-  const std::size_t number_end = number == std::string::npos ? number : held.find('"', number);
-  if (number_end == std::string::npos) {
-    return true;
-  }
-  passing = true;
-  const std::string_view all = held;
-  return write_out(out, all.substr(0, tag_end + 1)) && write_out(out, elements) &&
-         write_out(out, all.substr(tag_end + 1, number - tag_end - 1)) && write_out(out, "1") &&
-         write_out(out, all.substr(number_end));
+  out.append(document, from);
+  document = std::move(out);
 }
 
-// A document without a start tag is no SVG, and one without the group draws
-// nothing: either goes out as it came, the elements after the start tag.
+}  // namespace
+
+// The ids are counted before the elements go in: the text in them is no id.
 bool svg_canvas::tstream::finish() {
-  if (passing) {
-    return true;
+  count_surfaces_from_one(document);
+  const std::size_t svg = document.find("<svg");
+  const std::size_t end = svg == std::string::npos ? svg : document.find('>', svg);
+  if (end != std::string::npos) {
+    document.insert(end + 1, elements);
   }
-  const std::size_t svg = held.find("<svg");
-  const std::size_t tag_end = svg == std::string::npos ? svg : held.find('>', svg);
-  if (tag_end == std::string::npos) {
-    return write_out(out, held);
-  }
-  const std::string_view all = held;
-  return write_out(out, all.substr(0, tag_end + 1)) && write_out(out, elements) &&
-         write_out(out, all.substr(tag_end + 1));
+  return write_out(out, document);
 }
 
 svg_canvas::svg_canvas(std::FILE* out, gdi::LONG width, gdi::LONG height,
                        plotwork::tpixel_ratio ratio, std::string elements)
     : ratio_(ratio),
-      stream_{.out = out, .elements = std::move(elements), .held = {}},
+      stream_{.out = out, .elements = std::move(elements), .document = {}},
       surface_(cairo_svg_surface_create_for_stream(
           [](void* stream, const unsigned char* data, unsigned int length) {
-            return static_cast<tstream*>(stream)->write(
-                       {reinterpret_cast<const char*>(data), length})
-                       ? CAIRO_STATUS_SUCCESS
-                       : CAIRO_STATUS_WRITE_ERROR;
+            static_cast<tstream*>(stream)->document.append(reinterpret_cast<const char*>(data),
+                                                           length);
+            return CAIRO_STATUS_SUCCESS;
           },
           &stream_, width, height)),
       cr_(nullptr),

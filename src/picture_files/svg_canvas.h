@@ -22,7 +22,7 @@ namespace picture_files {
 
 class svg_canvas final : public svg_document {
  public:
-  // A document of width by height device pixels at ratio, written to out as it is made, with
+  // A document of width by height device pixels at ratio, written to out when it finishes, with
   // `elements` right after its <svg> start tag. It starts black, as a fresh bitmap does.
   svg_canvas(std::FILE* out, gdi::LONG width, gdi::LONG height, plotwork::tpixel_ratio ratio,
              std::string elements);
@@ -41,17 +41,15 @@ class svg_canvas final : public svg_document {
   void text(gdi::POINT corner, std::string_view text, gdi::COLORREF color) override;
 
  private:
-  // Where cairo's output goes: to the file, the elements put in after the <svg> start tag,
-  // which the output held back until then passes first. The drawing's group is named
-  // "surface1" whatever number cairo gave the surface (its count of surfaces made in the
-  // process so far), so that a document is the same in every program and every time.
+  // Where cairo's output goes: held until the document is whole (cairo writes it when the
+  // surface finishes anyway), then written to the file with the elements after its <svg> start
+  // tag and its surface ids counted from 1, so that every document of one picture is the same
+  // bytes, also in a process that has made others.
   struct tstream {
     std::FILE* out;
     std::string elements;
-    std::string held;      // all output so far, while the group's name is not whole
-    bool passing = false;  // the start tag and the group's name are out: the rest passes
+    std::string document;
 
-    bool write(std::string_view data);
     bool finish();
   };
 

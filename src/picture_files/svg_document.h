@@ -21,7 +21,7 @@ class svg_document : public plotwork::tcanvas {
 };
 
 // The document of the record's picture, of width by height device pixels,
-// written to out as it is made; it carries the record (see svg_record.h).
+// written to out when it finishes; it carries the record (see svg_record.h).
 // Raises picture_error when the module cannot be loaded.
 std::unique_ptr<svg_document> open_svg_document(std::FILE* out, gdi::LONG width, gdi::LONG height,
                                                 const picture_record& record);

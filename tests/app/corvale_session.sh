@@ -12,8 +12,9 @@ px() { echo $(($1 * ratio)); }
 x_request="$(dirname "$0")/x_request.py"
 clean_report="checked pool: no blocks still allocated"
 
+# start_corvale [ARGUMENTS...]
 start_corvale() {
-  "$corvale" >"$work/out" 2>"$work/err" &
+  "$corvale" "$@" >"$work/out" 2>"$work/err" &
   program_pid=$!
   # This program's own window: the one of a program that has just ended may
   # still be on a busy server, with the same title.
@@ -29,15 +30,16 @@ command() {
   xdotool key Return
 }
 
-# Waits up to 10 s until the 300 x 300 field right of the controls shows
-# what corvale-cli render draws with the given view options and text.
+# Waits up to 10 s until the field right of the controls (field_width x
+# field_height, by default 300 x 300) shows what corvale-cli render draws with
+# the given view options and text.
 expect_field() {
   local name=$1
   shift
   "$cli" render --pixel-ratio "$ratio" "$@" --out "$work/$name-cli.png" ||
     fail "corvale-cli render $*"
   local field
-  field="$(px 300)x$(px 300)+$(px 300)+0"
+  field="$(px "${field_width:-300}")x$(px "${field_height:-300}")+$(px 300)+0"
   for _ in $(seq 50); do
     /usr/bin/import -window "$window" "$work/$name-window.png"
     /usr/bin/convert "$work/$name-window.png" -crop "$field" +repage "$work/$name-field.png"

@@ -7,6 +7,7 @@
 
 #include "app/drawing_pass.h"
 #include "app/parse_text.h"
+#include "app/readout_text.h"
 #include "parser/func_list.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pixel_view.h"
@@ -238,6 +239,34 @@ TEST_F(drawing_pass_test, TableRowsCoverTheVisibleMultiplesOfTheStep) {
   plotwork_test_main::show_all_funcs(s, recording_hooks());
   ASSERT_EQ(tables.size(), 1u);
   EXPECT_EQ(tables[0], "x\r\n  -1\t-1\r\n  0\t0\r\n  1\t1\r\n\r\n");
+}
+
+// The readout asked for at every pump of a pass, at a point the pass is not drawing: the
+// picture and the table are those of a pass without it, and the readout's values are the
+// table's at that x.
+TEST_F(drawing_pass_test, ReadoutsInsideThePumpsChangeNoPixelAndNoTableRow) {
+  const std::string text = "sin(x) integral(cos(intvar*x),0,x,50) ln(x)";
+  prepare(text);
+  std::string readout;
+  int readouts = 0;
+  on_pump = [&] {
+    readout = plotwork_test_main::readout_text(s, {-1.0L, 0.25L});
+    ++readouts;
+  };
+  plotwork_test_main::show_all_funcs(s, recording_hooks());
+  ASSERT_GT(readouts, 100);
+  const reference_result reference = reference_pass(text, s.dp);
+  EXPECT_EQ(pixels_of(s.buf), reference.pixels);
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_EQ(tables[0], reference.table);
+  const std::vector<std::string> v = table_values_at(reference.table, "-1");
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(readout, "x = -1\ny = 0.25\nsin(x) = " + v[0] +
+                         "\nintegral(cos(intvar*x),0,x,50) = " + v[1] + "\nln(x) = " + v[2]);
+  EXPECT_EQ(v[2], "NaN");
+  s.x = 7.0L;
+  plotwork_test_main::readout_text(s, {2.0L, 0.0L});
+  EXPECT_EQ(s.x, 7.0L) << "the readout left x changed";
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 # The real corvale in a real X server (Xvfb, no window manager): gestures that
 # only the X server shows, each during or around a long drawing. Requests
 # during one drawing never use what they replaced; a left or top border
-# dragged past the minimum leaves the opposite edge where it was; a drag
-# ends when the window is unmapped under it; a close request while an error
-# box is open closes the window once the box is dismissed.
+# dragged past the minimum leaves the opposite edge where it was; keys typed
+# at once after a short drag reach the box clicked; a drag ends when the
+# window is unmapped under it; a close request while an error box is open
+# closes the window once the box is dismissed.
 # Usage: gestures_under_xvfb.sh CORVALE CORVALE_CLI
 corvale=$1
 cli=$2
@@ -45,6 +46,15 @@ sleep 0.3
 command "cos(x)"
 expect_field "requests during a drawing" "cos(x)"
 no_error_box "requests during a drawing"
+
+# A short drag during a long drawing, then at once a click in the expression
+# box and a new text: the click reaches the box, not the form that still held
+# the capture, and so does every key typed after it.
+command "integral(sin(intvar*x),0,x,100000) tg(x)"
+sleep 0.2
+xdotool mousemove --window "$window" 400 150 mousedown 1 mousemove --window "$window" 420 150 mouseup 1
+command "cos(x)"
+expect_field "keys at once after a short drag" --center -0.2,0 "cos(x)"
 
 # A right drag during a long drawing moves the border under the running pass.
 command "integral(sin(intvar*x),0,x,100000)"
@@ -101,4 +111,4 @@ xdotool windowfocus --sync "$box"
 xdotool key Return
 expect_clean_end "close request while an error box was open"
 
-echo "gestures under Xvfb: requests and a right drag during drawings, border limits, a drag ended by an unmap, a close request behind an error box"
+echo "gestures under Xvfb: requests, keys after a short drag and a right drag during drawings, border limits, a drag ended by an unmap, a close request behind an error box"

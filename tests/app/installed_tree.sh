@@ -28,4 +28,8 @@ for size in 16 24 32 48 64 128 256; do
 done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/corvale.svg" ] || fail "no scalable icon"
 "$prefix/bin/corvale-cli" eval "1+1" | grep -qP '^1\+1\t2\t' || fail "the installed corvale-cli does not run"
-echo "installed tree: programs, desktop entry, metainfo, icons, manual pages and licence in place"
+# The SVG writer is a module of its own, found relative to the program.
+"$prefix/bin/corvale-cli" render --out "$root/x.svg" x || fail "the installed corvale-cli writes no SVG"
+"$prefix/bin/corvale-cli" render --from "$root/x.svg" --out "$root/x.png" ||
+  fail "the installed corvale-cli does not read the SVG's record"
+echo "installed tree: programs, SVG writer, desktop entry, metainfo, icons, manual pages and licence in place"

@@ -17,13 +17,16 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/picture.h"
+#include "app/window/command_line.h"
 #include "app/window/main_window.h"
 #include "app/window/picture_commands.h"
 #include "debug_options/checked_pool.h"
 #include "file_dialogs.h"
+#include "float_80/bits.h"
 #include "form_widgets.h"
 #include "message_boxes.h"
 #include "picture_files/record_reader.h"
@@ -35,27 +38,12 @@
 #include "platform/winapi/window_text.h"
 #include "reference_pass.h"
 #include "scratch_folder.h"
+#include "started_window.h"
 
 namespace {
 
 namespace app = plotwork_test_main;
 using picture_files::picture_format;
-
-app::plot_state& state() {
-  static app::plot_state s;
-  return s;
-}
-
-const form_widgets& program() {
-  static const form_widgets widgets = [] {
-    app::start(state());
-    winapi::forms::show_form(app::window().form);
-    const form_widgets w = find_form_widgets(app::prompt);
-    pump();
-    return w;
-  }();
-  return widgets;
-}
 
 // The picture's pixels as 0x00RRGGBB, top row first, as an image file holds them.
 std::vector<std::uint32_t> field_rows(const winapi::bitmaps::tbitmap& b) {
@@ -88,13 +76,7 @@ class picture_keys : public scratch_folder_test {
   void SetUp() override {
     scratch_folder_test::SetUp();
     w = program();
-    app::main_window& mw = app::window();
-    mw.under_func = false;
-    mw.buf_pos = {300, 100};
-    winapi::forms::set_client_size(mw.form.handle, user::SIZE{600, 300});
-    pump();
-    user::SendMessageA(mw.form.handle, user::WM_SIZE, 0, 0);
-    state().dp = {};
+    back_to_the_start_up_layout_and_view();
     run_command("x");
   }
 
@@ -314,6 +296,47 @@ TEST_F(picture_keys, ctrl_shift_c_puts_the_png_and_the_svg_on_the_clipboard) {
               rendered("sin(x) cos(x)", picture_format::svg));
   ASSERT_TRUE(data->hasImage());
   EXPECT_EQ(image_rows(qvariant_cast<QImage>(data->imageData())), field_rows(state().buf));
+}
+
+// corvale FILE.png starts from the picture's record, exactly; options given override its view.
+TEST_F(picture_keys, the_command_line_starts_from_a_pictures_record) {
+  plotwork::tdrawing_params view;
+  view.buf_size = {320, 310};
+  view.scale = 41.5L;
+  view.shiftx = -0.7L;
+  view.shifty = 1.0L / 7.0L;
+  const std::string file = path("start.svg");
+  app::save_picture(file,
+                    {.text = "x*x 1/x", .view = view, .ratio = {}, .format = picture_format::svg});
+  std::string arguments[] = {"corvale", file};
+  char* argv[] = {arguments[0].data(), arguments[1].data()};
+  const auto asked = app::read_command_line(2, argv);
+  ASSERT_TRUE(std::holds_alternative<app::start_request>(asked));
+  EXPECT_TRUE(same_bits(std::get<app::start_request>(asked).view, view));
+  EXPECT_EQ(std::get<app::start_request>(asked).text, "x*x 1/x");
+  std::string with_scale[] = {"corvale", "--scale", "50", file};
+  char* argv_with_scale[] = {with_scale[0].data(), with_scale[1].data(), with_scale[2].data(),
+                             with_scale[3].data()};
+  const auto overridden = app::read_command_line(4, argv_with_scale);
+  ASSERT_TRUE(std::holds_alternative<app::start_request>(overridden));
+  EXPECT_EQ(std::get<app::start_request>(overridden).view.scale, 50.0L);
+  EXPECT_TRUE(
+      float_80::same_bits(std::get<app::start_request>(overridden).view.shiftx, view.shiftx));
+}
+
+TEST_F(picture_keys, the_command_line_refuses_a_picture_without_a_record_with_status_1) {
+  const std::string file = path("plain.png");
+  QImage plain(20, 10, QImage::Format_RGB32);
+  plain.fill(Qt::white);
+  ASSERT_TRUE(plain.save(QString::fromStdString(file), "PNG"));
+  std::string arguments[] = {"corvale", file};
+  char* argv[] = {arguments[0].data(), arguments[1].data()};
+  ::testing::internal::CaptureStderr();
+  const auto asked = app::read_command_line(2, argv);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "corvale: " + file + " has no Corvale record\n");
+  ASSERT_TRUE(std::holds_alternative<int>(asked));
+  EXPECT_EQ(std::get<int>(asked), 1);
 }
 
 }  // namespace

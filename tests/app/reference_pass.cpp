@@ -15,10 +15,11 @@ std::vector<std::uint32_t> pixels_of(const winapi::bitmaps::tbitmap& b) {
   return p;
 }
 
-reference_result reference_pass(const std::string& text, const plotwork::tdrawing_params& dp) {
+reference_result reference_pass(const std::string& text, const plotwork::tdrawing_params& dp,
+                                plotwork::tpixel_ratio ratio) {
   app::plot_state s;
   app::parse_text(text, s.d, s.funcs);
-  s.buf.set_size(dp.buf_size.x, dp.buf_size.y, 32);
+  s.make_picture(dp.buf_size.x, dp.buf_size.y, ratio);
   s.dp = dp;
   reference_result r;
   app::show_all_funcs(s, {.process_messages = {},
@@ -27,4 +28,14 @@ reference_result reference_pass(const std::string& text, const plotwork::tdrawin
                           .re_paint = [] {}});
   r.pixels = pixels_of(s.buf);
   return r;
+}
+
+std::vector<std::string> table_values_at(const std::string& table, const std::string& at) {
+  std::vector<std::string> values;
+  const std::string row = "\n  " + at + "\t";
+  for (std::size_t p = table.find(row); p != std::string::npos; p = table.find(row, p + 1)) {
+    const std::size_t from = p + row.size();
+    values.push_back(table.substr(from, table.find("\r\n", from) - from));
+  }
+  return values;
 }

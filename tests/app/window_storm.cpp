@@ -1,12 +1,17 @@
-// A storm of random gestures on the real window, on the toolkit's offscreen
-// platform: texts (long, failing and huge ones among them) and Enter while
-// drawings run, left and right drags, wheel bursts, resizes, minimise and
-// restore, error boxes dismissed late, all fed through the toolkit's input so
+// A storm of random gestures on the real window, on whatever platform the
+// toolkit is given (offscreen, or an X server with or without a window
+// manager): texts (long, failing, empty, blank and huge ones among them) and
+// Enter while drawings run, left and right drags, a short drag followed at
+// once by a new text typed where the keyboard focus is, wheel bursts,
+// resizes (also behind an error box), minimise and restore, error boxes
+// dismissed late by a click or a key, Ctrl+0, Alt+Left and Alt+Right, zoom
+// bands (some cancelled by Esc), Up and Down in the expression box, rests of
+// the pointer that show the readout, all fed through the toolkit's input so
 // that they wait in the program's queue and reach the window from inside the
-// pumps of running passes, at any depth. Then the last text must be drawn
-// and tabulated exactly as corvale-cli does it, a close request made while an
-// error box is open must close the window once the box is dismissed, and the
-// storage pool must be clean: no misuse, no block left.
+// pumps of running passes, at any depth. Then a text with no expression and
+// the last text must each be drawn and tabulated exactly as corvale-cli does
+// it, "exit" typed into the box must close the window, and the storage pool
+// must be clean: no misuse, no block left.
 //
 // window_storm [SECONDS [SEED]]: SEED picks the sequence of gestures (the
 // pumps' timing still varies from run to run); without one it is drawn from
@@ -15,17 +20,20 @@
 // error as it is made.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QWheelEvent>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/window/main_window.h"
@@ -35,6 +43,8 @@
 #include "platform/user/user.h"
 #include "platform/winapi/window_text.h"
 #include "reference_pass.h"
+#include "scratch_state_home.h"
+#include "user_input.h"
 
 namespace {
 
@@ -43,6 +53,14 @@ using clock_type = std::chrono::steady_clock;
 
 constexpr const char* final_text = "sin(x) cos(x) x*x/4";
 constexpr const char* parse_error_prefix = "Не удаётся распознать \"";
+// Texts with no expression to draw: the field must still be the one corvale-cli draws.
+constexpr const char* texts_without_expressions[] = {"", "((", "   ", "(x"};
+// A drawing long enough that a drag and a new text reach it while it runs.
+constexpr const char* long_drawing = "integral(sin(intvar*x),0,x,100000) tg(x)";
+// A box a click or a key was meant to dismiss is given this long to go.
+constexpr auto box_grace = std::chrono::seconds(5);
+// Keys typed into the box are given this long to reach it.
+constexpr auto keys_grace = std::chrono::seconds(8);
 
 // The last gestures, for the report of a failure.
 class gesture_log {
@@ -76,6 +94,10 @@ struct storm_counts {
   int resizes = 0;
   int minimised = 0;
   int boxes = 0;
+  int typed_after_drags = 0;
+  int resizes_behind_boxes = 0;
+  int hovers = 0;
+  int readouts = 0;  // rests that ended with the readout shown
 };
 
 class gesture_storm {
@@ -93,10 +115,10 @@ class gesture_storm {
   const std::string& failure() const { return failure_; }
   const gesture_log& log() const { return log_; }
   const storm_counts& counts() const { return counts_; }
-  bool finished() const { return phase_ == phase::closing && closed_; }
+  bool finished() const { return phase_ == phase::exit_typed; }
 
  private:
-  enum class phase { storm, last_text, box_then_close, closing };
+  enum class phase { storm, text_without_expressions, last_text, exit_typed };
 
   void tick() {
     if (!w_.form) {
@@ -105,29 +127,37 @@ class gesture_storm {
     if (w_.form) {
       failed() ? abandon() : step();
     }
-    if (phase_ != phase::closing || !closed_) {
-      timer_.start(phase_ == phase::storm ? below(25) : 20);
-    }
+    timer_.start(phase_ == phase::storm ? std::exchange(pause_ms_, 0) + below(25) : 20);
   }
 
   void step() {
+    if (box_outlived_its_dismissal()) {
+      return;
+    }
     switch (phase_) {
       case phase::storm:
-        if (clock_type::now() < deadline_) {
+        if (waiting_for_keys()) {
+          break;
+        }
+        if (clock_type::now() >= deadline_) {
+          begin_text_without_expressions();
+        } else if (long_drawing_started_) {
+          drag_then_type_at_once();
+        } else {
           dismiss_boxes_sometimes();
           random_gesture();
-        } else {
-          begin_last_text();
         }
+        break;
+      case phase::text_without_expressions:
+        check_text_without_expressions();
         break;
       case phase::last_text:
         check_last_text();
         break;
-      case phase::box_then_close:
-        close_behind_the_box();
-        break;
-      case phase::closing:
-        dismiss_box_after_the_close_request();
+      case phase::exit_typed:
+        if (clock_type::now() > check_deadline_) {
+          fail("exit typed into the box did not close the window");
+        }
         break;
     }
   }
@@ -143,7 +173,11 @@ class gesture_storm {
   }
 
   void random_gesture() {
-    switch (below(20)) {
+    if (open_message_box() && chance(10)) {
+      resize_behind_the_box();
+      return;
+    }
+    switch (below(24)) {
       case 0:
       case 1:
       case 2:
@@ -175,6 +209,18 @@ class gesture_storm {
       case 16:
         press_enter();
         break;
+      case 17:
+        start_a_long_drawing();
+        break;
+      case 18:
+        view_gesture();
+        break;
+      case 19:
+        recall_texts();
+        break;
+      case 20:
+        hover();
+        break;
       default:
         hold_or_release_a_button();
         break;
@@ -195,6 +241,10 @@ class gesture_storm {
         "(x",
         "x, sin(x)",
         "x x+1 x+2 x+3 x+4 x+5",
+        "",
+        "((",
+        "   ",
+        " sin(x)  ",
     };
     switch (below(10)) {
       case 0:
@@ -221,34 +271,135 @@ class gesture_storm {
       log_.add("paste " + (text.size() > 100 ? std::to_string(text.size()) + " characters" : text) +
                ", Enter");
       w_.expression->setText(QString::fromStdString(text));  // as a paste would
-      QTest::keyClick(w_.expression, Qt::Key_Return);
+      input_.key(w_.form, Qt::Key_Return);
       return;
     }
     log_.add("type " + text + ", Enter");
     type_command(text);
   }
 
+  // As a user replaces the text: the box clicked, Ctrl+A, Backspace, the
+  // text, Enter, each key typed where the keyboard focus is.
   void type_command(const std::string& text) {
-    type_and_enter(w_.expression, QString::fromStdString(text));
+    if (input_.real_x() && w_.form->isMinimized()) {
+      log_.add("restore, to type");  // the server sends no keys to a hidden window
+      input_.restore(w_.form);
+    }
+    input_.click_to_type(w_.expression,
+                         QPoint(w_.expression->width() / 2, w_.expression->height() / 2));
+    input_.key(w_.form, Qt::Key_A, true);
+    input_.key(w_.form, Qt::Key_Backspace);
+    for (const char c : text) {
+      input_.type(w_.form, c);
+    }
+    input_.key(w_.form, Qt::Key_Return);
+  }
+
+  // A long drawing, then (at a later tick, once it runs) a short left drag in
+  // the field and a new text typed at once: the keys must reach the box.
+  void start_a_long_drawing() {
+    if (open_message_box()) {
+      return;
+    }
+    log_.add(std::string("type ") + long_drawing + ", Enter");
+    type_command(long_drawing);
+    long_drawing_started_ = true;
+    long_drawing_since_ = clock_type::now();
+  }
+
+  void drag_then_type_at_once() {
+    if (open_message_box()) {
+      long_drawing_started_ = false;  // something queued before it failed; another time
+      return;
+    }
+    const app::plot_state& s = *app::window().state;
+    const bool running =
+        s.doing_graph && winapi::strings::get_text(app::window().expression.handle) == long_drawing;
+    if (!running && clock_type::now() - long_drawing_since_ < keys_grace) {
+      return;
+    }
+    long_drawing_started_ = false;
+    if (!running) {
+      log_.add("the long drawing never ran; no drag this time");
+      return;
+    }
+    static const char* const next_texts[] = {"cos(x)", "x*x/4 sin(x)", "tg(x)", "-x"};
+    const std::string text = next_texts[below(std::size(next_texts))];
+    const QPoint from = in_field();
+    const QPoint to = from + QPoint(below(41) - 20, below(41) - 20);
+    input_.press(w_.form, Qt::LeftButton, from);
+    input_.move(w_.form, to);
+    input_.release(w_.form, Qt::LeftButton, to);
+    log_.add("short left drag " + text_of(from) + " " + text_of(to) + ", at once type " + text +
+             ", Enter");
+    type_command(text);
+    ++counts_.drags;
+    ++counts_.typed_after_drags;
+    expected_box_text_ = text;
+    keys_deadline_ = clock_type::now() + keys_grace;
+  }
+
+  // After a drag and a text typed at once, nothing more until the keys have
+  // reached the box.
+  bool waiting_for_keys() {
+    if (expected_box_text_.empty()) {
+      return false;
+    }
+    const std::string text = winapi::strings::get_text(app::window().expression.handle);
+    if (text == expected_box_text_) {
+      expected_box_text_.clear();
+      return false;
+    }
+    if (clock_type::now() > keys_deadline_) {
+      fail(
+          "the keys typed right after a short drag during a long drawing never reached the "
+          "box: it holds " +
+          text.substr(0, 60) + ", not " + expected_box_text_ + "; the keyboard focus is at " +
+          user_input::focus(w_.form)->metaObject()->className() +
+          (app::window().state->doing_graph ? ", a pass runs" : ", no pass runs"));
+    }
+    return true;
+  }
+
+  QPoint in_field() const {
+    const app::main_window& mw = app::window();
+    const gdi::POINT size = mw.state->dp.buf_size;
+    const QPoint corner = mw.under_func ? QPoint(0, mw.buf_pos.y) : QPoint(mw.buf_pos.x, 0);
+    return corner + QPoint(std::max(1, size.x) / 2, std::max(1, size.y) / 2);
   }
 
   void press_enter() {
     log_.add("Enter");
-    QTest::keyClick(w_.expression, Qt::Key_Return);
+    input_.key(w_.form, Qt::Key_Return);
+  }
+
+  // Up and Down in the expression box, a few times, and now and then Enter on what they showed.
+  void recall_texts() {
+    std::string keys = "keys";
+    for (int i = below(6); i >= 0; --i) {
+      const bool up = chance(60);
+      QTest::keyClick(w_.expression, up ? Qt::Key_Up : Qt::Key_Down);
+      keys += up ? " Up" : " Down";
+    }
+    if (chance(30)) {
+      QTest::keyClick(w_.expression, Qt::Key_Return);
+      keys += " Enter";
+    }
+    log_.add(keys + " in the expression box");
   }
 
   void drag(Qt::MouseButton button, const char* name) {
     ++counts_.drags;
     const QPoint from = in_form();
-    QTest::mousePress(w_.form, button, {}, from);
+    input_.press(w_.form, button, from);
     std::string path = std::string(name) + " drag from " + text_of(from);
     for (int i = below(6); i >= 0; --i) {
       const QPoint p = anywhere();
-      QTest::mouseMove(w_.form, p);
+      input_.move(w_.form, p);
       path += " " + text_of(p);
     }
     if (chance(70)) {
-      QTest::mouseRelease(w_.form, button, {}, anywhere());
+      input_.release(w_.form, button, anywhere());
       path += ", released";
     } else {
       held_ = button;  // released by a later gesture, or never
@@ -262,29 +413,88 @@ class gesture_storm {
   void hold_or_release_a_button() {
     if (held_ != Qt::NoButton) {
       const QPoint p = anywhere();
-      QTest::mouseMove(w_.form, p);
-      QTest::mouseRelease(w_.form, held_, {}, p);
+      input_.move(w_.form, p);
+      input_.release(w_.form, held_, p);
       log_.add("move to " + text_of(p) + ", release the held button");
       held_ = Qt::NoButton;
     } else {
       const QPoint p = anywhere();
-      QTest::mouseMove(w_.form, p);
+      input_.move(w_.form, p);
       log_.add("move to " + text_of(p));
     }
+  }
+
+  // Ctrl+0, Alt+Left, Alt+Right, or a zoom band released, left held or cancelled by Esc.
+  void view_gesture() {
+    switch (below(4)) {
+      case 0:
+        log_.add("Ctrl+0");
+        QTest::keyClick(w_.expression, Qt::Key_0, Qt::ControlModifier);
+        break;
+      case 1:
+      case 2: {
+        const bool back = below(2) == 0;
+        log_.add(back ? "Alt+Left" : "Alt+Right");
+        QTest::keyClick(w_.expression, back ? Qt::Key_Left : Qt::Key_Right, Qt::AltModifier);
+        break;
+      }
+      default:
+        zoom_band();
+        break;
+    }
+  }
+
+  void zoom_band() {
+    const QPoint from = in_form();
+    const QPoint to = anywhere();
+    QTest::mousePress(w_.form, Qt::LeftButton, Qt::ControlModifier, from);
+    QTest::mouseMove(w_.form, to);
+    std::string path = "zoom band from " + text_of(from) + " to " + text_of(to);
+    if (chance(20)) {
+      QTest::keyClick(w_.form, Qt::Key_Escape);
+      path += ", Esc";
+    }
+    if (chance(80)) {
+      QTest::mouseRelease(w_.form, Qt::LeftButton, Qt::ControlModifier, to);
+      path += ", released";
+    } else {
+      held_ = Qt::LeftButton;
+    }
+    log_.add(path);
+  }
+
+  // The pointer rests long enough for the readout to show, over the field or anywhere else,
+  // while a drawing may be running; no gesture comes until the rest is over.
+  void hover() {
+    if (held_ != Qt::NoButton) {
+      return;  // a drag goes on: no rest
+    }
+    ++counts_.hovers;
+    // Mostly in the right third, where the field is in either layout.
+    const int width = std::max(3, w_.form->width());
+    const QPoint p =
+        chance(80) ? QPoint(width - 1 - below(width / 3), below(std::max(1, w_.form->height())))
+                   : in_form();
+    QTest::mouseMove(w_.form, p);
+    log_.add("rest at " + text_of(p));
+    pause_ms_ = 600;
+    QTimer::singleShot(590, w_.form, [this] {
+      const auto tops = QApplication::topLevelWidgets();
+      counts_.readouts += std::any_of(tops.begin(), tops.end(), [](const QWidget* t) {
+        return t->isVisible() && t->windowType() == Qt::ToolTip;
+      });
+    });
   }
 
   void wheel_burst() {
     ++counts_.wheels;
     const QPoint at = in_form();
     const int notches = 1 + below(8);
-    const int distance = chance(50) ? 120 : -120;
+    const bool up = chance(50);
     for (int i = 0; i < notches; ++i) {
-      QWheelEvent wheel(at, w_.form->mapToGlobal(at), QPoint(), QPoint(0, distance), Qt::NoButton,
-                        Qt::NoModifier, Qt::NoScrollPhase, false);
-      QApplication::sendEvent(w_.form, &wheel);
+      input_.wheel(w_.form, at, up);
     }
-    log_.add("wheel " + std::to_string(notches) + (distance > 0 ? " up at " : " down at ") +
-             text_of(at));
+    log_.add("wheel " + std::to_string(notches) + (up ? " up at " : " down at ") + text_of(at));
   }
 
   void resize() {
@@ -294,10 +504,16 @@ class gesture_storm {
     w_.form->resize(size);
   }
 
+  void resize_behind_the_box() {
+    ++counts_.resizes_behind_boxes;
+    log_.add("behind the box:");
+    resize();
+  }
+
   void minimise_or_restore() {
     if (w_.form->isMinimized()) {
       log_.add("restore");
-      w_.form->showNormal();
+      input_.restore(w_.form);
     } else {
       ++counts_.minimised;
       log_.add("minimise");
@@ -312,63 +528,184 @@ class gesture_storm {
     }
   }
 
+  // As a user does: clicks on its button, or keys typed where the keyboard
+  // focus is (one of Return, Space and Esc each time), one way for each box,
+  // tried again every half second while the box stays.
   void dismiss_box() {
     QMessageBox* box = open_message_box();
-    if (!box) {
+    if (!box || box == dismissed_box_) {
       return;
     }
     ++counts_.boxes;
     const std::string text = box->text().toStdString();
-    log_.add("dismiss the box \"" + text.substr(0, 60) + "\"");
     if (box->windowTitle() != "ERROR" || !text.starts_with(parse_error_prefix)) {
       fail("an error box nobody asked for: " + text);
     }
-    box->button(QMessageBox::Ok)->click();
+    dismissed_box_ = box;
+    dismissed_by_keys_ = chance(75);
+    dismissed_since_ = clock_type::now();
+    dismissal_tries_.clear();
+    try_to_dismiss(*box);
   }
 
-  void begin_last_text() {
+  void try_to_dismiss(QMessageBox& box) {
     if (held_ != Qt::NoButton) {
-      QTest::mouseRelease(w_.form, held_, {}, in_form());
+      // While a button is held the server sends every click to the window
+      // that got its press: a user lets go first.
+      input_.release(w_.form, held_, in_form());
+      held_ = Qt::NoButton;
+      log_.add("release the held button, to reach the box");
+    }
+    if (w_.form->isMinimized()) {
+      // A window manager hides the box with the window it belongs to: the
+      // window comes back first, as a user brings it back to reach the box.
+      log_.add("restore, to reach the box");
+      input_.restore(w_.form);
+      dismissal_tried_at_ = clock_type::now();
+      return;
+    }
+    std::string how = "a click on its button";
+    if (dismissed_by_keys_) {
+      static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape};
+      static const char* const names[] = {"Return", "Space", "Esc"};
+      const int key = below(3);
+      if (!dismissal_tries_.empty()) {
+        // The key went elsewhere: a user clicks the box's text, where a
+        // window manager gives it the focus, and types again.
+        QWidget* text = box.findChild<QLabel*>();
+        input_.click(text ? text : &box, QPoint(2, 2));
+        how = "a click on its text, then ";
+      } else {
+        how.clear();
+      }
+      QWidget* target = user_input::focus(w_.form);
+      how += std::string(names[key]) + " into " +
+             (target->window() == &box ? "the box's " : "the window's ") +
+             target->metaObject()->className();
+      input_.key(w_.form, keys[key]);
+    } else {
+      QAbstractButton* ok = box.button(QMessageBox::Ok);
+      input_.click(ok, ok->rect().center());
+      how += " at " + text_of(ok->mapToGlobal(ok->rect().center()));
+    }
+    log_.add("dismiss the box \"" + box.text().toStdString().substr(0, 60) + "\" by " + how);
+    dismissal_tries_ += (dismissal_tries_.empty() ? "" : ", ") + how;
+    dismissal_tried_at_ = clock_type::now();
+  }
+
+  // A box being dismissed holds the storm up until it has gone, and must go
+  // within a grace period.
+  bool box_outlived_its_dismissal() {
+    if (!dismissed_box_ || !dismissed_box_->isVisible()) {
+      dismissed_box_ = nullptr;
+      return false;
+    }
+    const auto now = clock_type::now();
+    if (now - dismissed_since_ > box_grace) {
+      fail("the box \"" + dismissed_box_->text().toStdString().substr(0, 60) + "\" stayed after " +
+           dismissal_tries_);
+    } else if (now - dismissal_tried_at_ > std::chrono::milliseconds(500)) {
+      try_to_dismiss(*dismissed_box_);
+    }
+    return true;
+  }
+
+  // Buttons released, the window restored, every box dismissed: a calm window
+  // for the final checks.
+  bool calm_down() {
+    if (held_ != Qt::NoButton) {
+      input_.release(w_.form, held_, in_form());
       held_ = Qt::NoButton;
     }
     if (w_.form->isMinimized()) {
-      w_.form->showNormal();
+      input_.restore(w_.form);
     }
-    while (open_message_box()) {
+    if (open_message_box()) {
       dismiss_box();
+      return false;
     }
+    return true;
+  }
+
+  void begin_text_without_expressions() {
+    if (!calm_down()) {
+      return;
+    }
+    unreadable_ = texts_without_expressions[below(std::size(texts_without_expressions))];
+    log_.add("the text without expressions: \"" + unreadable_ + "\"");
+    type_command(unreadable_);
+    resized_behind_the_box_ = false;
+    phase_ = phase::text_without_expressions;
+    check_deadline_ = clock_type::now() + std::chrono::seconds(20);
+  }
+
+  // Its box (if it has one) stays open over a resize or two, then goes; the
+  // field and the table are then the ones corvale-cli gives for the text.
+  void check_text_without_expressions() {
+    if (open_message_box()) {
+      if (!resized_behind_the_box_) {
+        for (int i = below(2); i >= 0; --i) {
+          resize_behind_the_box();
+        }
+        resized_behind_the_box_ = true;
+      } else {
+        dismiss_box();
+      }
+      return;
+    }
+    if (drawn_as_the_cli_does(unreadable_)) {
+      log_.add("the text without expressions is drawn and tabulated as corvale-cli does it");
+      begin_last_text();
+      return;
+    }
+    if (clock_type::now() > check_deadline_) {
+      fail("the text \"" + unreadable_ +
+           "\" was never drawn and tabulated as corvale-cli does it: " + what_differs(unreadable_));
+    }
+  }
+
+  void begin_last_text() {
     log_.add(std::string("the last text: ") + final_text);
     type_command(final_text);
     phase_ = phase::last_text;
-    last_text_deadline_ = clock_type::now() + std::chrono::seconds(20);
+    check_deadline_ = clock_type::now() + std::chrono::seconds(20);
+  }
+
+  // No pass runs, the box holds the text, and the field and the table are
+  // the ones corvale-cli gives for that text and the view the storm left.
+  static bool drawn_as_the_cli_does(const std::string& text) {
+    const app::plot_state& s = *app::window().state;
+    if (s.doing_graph || winapi::strings::get_text(app::window().expression.handle) != text) {
+      return false;
+    }
+    const reference_result reference = reference_pass(text, s.dp, s.ratio);
+    return pixels_of(s.buf) == reference.pixels &&
+           winapi::strings::get_text(app::window().table.handle) == reference.table;
   }
 
   // The last request wins: once no pass runs, the field and the table are the
   // ones corvale-cli gives for the last text and the view the storm left.
+  // Then "exit" typed into the box ends the program's loop.
   void check_last_text() {
     if (open_message_box()) {
       dismiss_box();  // a text typed before the last one failed; the last waits behind its box
       return;
     }
-    const app::plot_state& s = *app::window().state;
-    if (!s.doing_graph &&
-        winapi::strings::get_text(app::window().expression.handle) == final_text) {
-      const reference_result reference = reference_pass(final_text, s.dp);
-      if (pixels_of(s.buf) == reference.pixels &&
-          winapi::strings::get_text(app::window().table.handle) == reference.table) {
-        log_.add("the last text is drawn and tabulated completely");
-        type_command("x$");
-        phase_ = phase::box_then_close;
-        return;
-      }
+    if (drawn_as_the_cli_does(final_text)) {
+      log_.add("the last text is drawn and tabulated completely; type exit, Enter");
+      type_command("exit");
+      phase_ = phase::exit_typed;
+      check_deadline_ = clock_type::now() + std::chrono::seconds(20);
+      return;
     }
-    if (clock_type::now() > last_text_deadline_) {
+    if (clock_type::now() > check_deadline_) {
       fail("the last text was never drawn and tabulated as corvale-cli does it: " +
-           what_differs(s));
+           what_differs(final_text));
     }
   }
 
-  static std::string what_differs(const app::plot_state& s) {
+  static std::string what_differs(const std::string& expected) {
+    const app::plot_state& s = *app::window().state;
     const std::string text = winapi::strings::get_text(app::window().expression.handle);
     const std::string box = "the expression box holds " + text.substr(0, 60) + " (" +
                             std::to_string(text.size()) + " bytes)";
@@ -376,10 +713,10 @@ class gesture_storm {
       return "a pass still runs over " + std::to_string(func_lib::f80_parser::get_count(s.funcs)) +
              " expressions; " + box;
     }
-    if (text != final_text) {
+    if (text != expected) {
       return box;
     }
-    const reference_result reference = reference_pass(final_text, s.dp);
+    const reference_result reference = reference_pass(expected, s.dp, s.ratio);
     const std::vector<std::uint32_t> shown = pixels_of(s.buf);
     std::size_t differing = 0;
     if (shown.size() != reference.pixels.size()) {
@@ -395,22 +732,6 @@ class gesture_storm {
            std::to_string(s.buf.sizey) + " picture (view " + std::to_string(s.dp.buf_size.x) + "x" +
            std::to_string(s.dp.buf_size.y) + "), the table " +
            (table_same ? "is the same" : "differs");
-  }
-
-  void close_behind_the_box() {
-    if (!open_message_box()) {
-      return;  // the text is still on its way
-    }
-    log_.add("close request while the box is open");
-    w_.form->close();
-    phase_ = phase::closing;
-  }
-
-  // The window is still there (had the request closed it, the loop would have
-  // ended before this tick); once the box goes, the request is carried out.
-  void dismiss_box_after_the_close_request() {
-    dismiss_box();
-    closed_ = true;
   }
 
   // After a failure: the boxes go and the window is asked to close, so that
@@ -435,12 +756,24 @@ class gesture_storm {
 
   std::mt19937_64 random_;
   clock_type::time_point deadline_;
-  clock_type::time_point last_text_deadline_;
+  clock_type::time_point check_deadline_;
   QTimer timer_;
   form_widgets w_;
   phase phase_ = phase::storm;
-  bool closed_ = false;
   Qt::MouseButton held_ = Qt::NoButton;
+  int pause_ms_ = 0;  // added to the wait before the next gesture, once
+  bool long_drawing_started_ = false;
+  clock_type::time_point long_drawing_since_;
+  std::string expected_box_text_;  // the text typed after a short drag, until it is in the box
+  clock_type::time_point keys_deadline_;
+  QPointer<QMessageBox> dismissed_box_;  // the box being dismissed, until it has gone
+  bool dismissed_by_keys_ = false;
+  clock_type::time_point dismissed_since_;
+  clock_type::time_point dismissal_tried_at_;
+  std::string dismissal_tries_;
+  std::string unreadable_;  // the text without expressions of the final checks
+  bool resized_behind_the_box_ = false;
+  user_input input_;
   gesture_log log_;
   storm_counts counts_;
   std::string failure_;
@@ -462,6 +795,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   debug_options::configure_d_pool();
   QApplication application(argc, argv);
+  const scratch_state_home home;
   const auto started = clock_type::now();
   gesture_storm storm(seed, seconds);
   app::run();
@@ -469,7 +803,7 @@ int main(int argc, char** argv) {
 
   std::string failure = storm.failure();
   if (failure.empty() && !storm.finished()) {
-    failure = "the window closed before the storm ended";
+    failure = "the window closed before exit was typed";
   }
   if (failure.empty() && !debug_options::d_pool.clean()) {
     failure = "the storage pool is not clean";
@@ -477,10 +811,12 @@ int main(int argc, char** argv) {
   debug_options::d_pool.print_report(stdout);
   const storm_counts& c = storm.counts();
   std::printf(
-      "window storm: seed %llu, %.1f s: %d texts, %d drags, %d wheel bursts, %d resizes, "
-      "%d minimised, %d boxes dismissed: %s\n",
-      static_cast<unsigned long long>(seed), took, c.texts, c.drags, c.wheels, c.resizes,
-      c.minimised, c.boxes, failure.empty() ? "passed" : "FAILED");
+      "window storm: seed %llu, %.1f s: %d texts, %d drags (%d then typing at once), %d wheel "
+      "bursts, %d resizes (%d behind a box), %d minimised, %d boxes dismissed, %d rests (%d "
+      "readouts): %s\n",
+      static_cast<unsigned long long>(seed), took, c.texts, c.drags, c.typed_after_drags, c.wheels,
+      c.resizes, c.resizes_behind_boxes, c.minimised, c.boxes, c.hovers, c.readouts,
+      failure.empty() ? "passed" : "FAILED");
   if (!failure.empty()) {
     std::printf("FAILED (seed %llu): %s\nthe last gestures:\n",
                 static_cast<unsigned long long>(seed), failure.c_str());

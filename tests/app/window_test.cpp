@@ -6,6 +6,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -13,10 +16,14 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
+#include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,8 +34,10 @@
 #include "app/texts.h"
 #include "app/window/layout.h"
 #include "app/window/main_window.h"
+#include "app/window/readout.h"
 #include "app/window/view_change.h"
 #include "debug_options/checked_pool.h"
+#include "float_80/bits.h"
 #include "form_widgets.h"
 #include "message_boxes.h"
 #include "platform/gdi/gdi.h"
@@ -39,7 +48,9 @@
 #include "platform/winapi/form_geometry.h"
 #include "platform/winapi/message_loop.h"
 #include "platform/winapi/window_text.h"
+#include "plotwork/label_text.h"
 #include "reference_pass.h"
+#include "started_window.h"
 
 namespace {
 
@@ -48,23 +59,6 @@ using winapi::bitmaps::tbitmap;
 using winapi::strings::get_text;
 
 using app_widgets = form_widgets;
-
-app::plot_state& state() {
-  static app::plot_state s;
-  return s;
-}
-
-// Started once: the first form of a program is its main form.
-const app_widgets& program() {
-  static const app_widgets widgets = [] {
-    app::start(state());
-    winapi::forms::show_form(app::window().form);
-    const app_widgets w = find_form_widgets(app::prompt);
-    pump();
-    return w;
-  }();
-  return widgets;
-}
 
 winapi::forms::tplacement placement(const winapi::forms::twindow& control) {
   user::RECT r{};
@@ -120,13 +114,7 @@ class window : public ::testing::Test {
   // Every test starts from the start-up layout and view with "x" drawn.
   void SetUp() override {
     w = program();
-    app::main_window& mw = app::window();
-    mw.under_func = false;
-    mw.buf_pos = {300, 100};
-    winapi::forms::set_client_size(mw.form.handle, user::SIZE{600, 300});
-    pump();
-    user::SendMessageA(mw.form.handle, user::WM_SIZE, 0, 0);  // lay out even when the size held
-    state().dp = {};
+    back_to_the_start_up_layout_and_view();
     run_command("x");
   }
 
@@ -347,6 +335,24 @@ TEST_F(window, help_fills_the_table_box_and_leaves_the_picture) {
   EXPECT_EQ(pixels_of(state().buf), before);
 }
 
+// The toolkit drags a selected text away from a press inside it, in a loop of its own that
+// waits for a release the program may hold in its queue: the table box has no such drag, a
+// press there places the caret and ends the selection, as in any edit of the system.
+TEST_F(window, a_press_inside_the_table_selection_places_the_caret_and_drags_nothing) {
+  run_command("help");
+  w.table->selectAll();
+  ASSERT_TRUE(w.table->textCursor().hasSelection());
+  // A few characters into the first line, which the selection covers whole.
+  const QPoint inside =
+      w.table->cursorRect(QTextCursor(w.table->document())).center() + QPoint(20, 0);
+  QTest::mousePress(w.table->viewport(), Qt::LeftButton, {}, inside);
+  pump();
+  EXPECT_FALSE(w.table->textCursor().hasSelection());
+  QTest::mouseRelease(w.table->viewport(), Qt::LeftButton, {}, inside);
+  pump();
+  EXPECT_FALSE(w.table->textCursor().hasSelection());
+}
+
 TEST_F(window, a_new_table_shows_its_top_line_with_the_caret_at_the_start) {
   run_command("help");
   w.table->selectAll();
@@ -377,6 +383,40 @@ TEST_F(window, unparsed_rest_is_quoted_in_the_error_box_and_selected) {
   }
   EXPECT_EQ(table_text(), "x\r\n  -1\t-1\r\n  0\t0\r\n  1\t1\r\n\r\n") << "x before $ is drawn";
 }
+
+// A key that dismisses an error box, pressed on whatever has the keyboard.
+struct dismissing_key {
+  const char* name;
+  Qt::Key key;
+  friend void PrintTo(const dismissing_key& k, std::ostream* out) { *out << k.name; }
+};
+
+class window_error_box_key : public window, public ::testing::WithParamInterface<dismissing_key> {};
+
+TEST_P(window_error_box_key, the_box_takes_the_keyboard_and_gives_it_back_to_the_expression_box) {
+  {
+    const message_box_key_press press(GetParam().key);
+    run_command("((");
+    EXPECT_TRUE(press.box_had_the_keyboard()) << "the box's button had no keyboard focus";
+    EXPECT_TRUE(press.key_closed_the_box());
+  }
+  EXPECT_EQ(QGuiApplication::focusWindow(), w.form->windowHandle());
+  EXPECT_EQ(QApplication::focusWidget(), w.expression);
+  EXPECT_EQ(user::GetFocus(), app::window().expression.handle);
+  const message_box_closer closer;  // a box the keys would open again
+  ASSERT_TRUE(type_and_enter_on_the_keyboard("cos(x)")) << "no window has the keyboard";
+  pump();
+  EXPECT_EQ(table_text().rfind("cos(x)\r\n", 0), 0u) << "typing after the box went elsewhere";
+  EXPECT_TRUE(closer.seen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(keys, window_error_box_key,
+                         ::testing::Values(dismissing_key{"Return", Qt::Key_Return},
+                                           dismissing_key{"Space", Qt::Key_Space},
+                                           dismissing_key{"Escape", Qt::Key_Escape}),
+                         [](const ::testing::TestParamInfo<dismissing_key>& row) {
+                           return std::string(row.param.name);
+                         });
 
 TEST_F(window, left_drag_pans_the_grabbed_point_along) {
   drag(Qt::LeftButton, {400, 150}, {{420, 140}, {450, 130}});
@@ -473,6 +513,37 @@ TEST_F(window, resize_is_held_at_the_minimum_and_zooms_by_the_shorter_sides) {
   EXPECT_EQ(pixels_of(state().buf), cli_picture("x", state().dp));
 }
 
+// Each resize zooms about the pixel ((n - 1) / 2, (n - 1) / 2) of the new picture, in integer
+// division: half a pixel up and left of the centre for an odd side, a whole one for an even
+// side. So the centre moves by a pixel or half at each zoom, and a later zoom at another scale
+// does not take it back exactly: resizes that end where they began leave the view shifted, and
+// the field shows that view, not the start-up one.
+TEST_F(window, resizes_there_and_back_leave_the_view_their_zooms_make_and_show_it) {
+  const std::string text = "sin(x) x*x/4";
+  run_command(QString::fromStdString(text));
+  w.form->resize(1200, 900);
+  pump();
+  const QRect frame = w.form->geometry();
+  w.form->setGeometry(frame.x() - 75, frame.y() - 75, frame.width() + 75, frame.height() + 75);
+  pump();
+  w.form->resize(1, 1);
+  pump();
+  pump();
+  w.form->resize(600, 300);
+  pump();
+  const plotwork::tdrawing_params& dp = state().dp;
+  ASSERT_EQ(dp.buf_size.x, 300);
+  ASSERT_EQ(dp.buf_size.y, 300);
+  // Fields 900, 975, 100 x 300 and 300 wide: x moves by -1/100 + 1/300, -1/600 + 1/650,
+  // -1/325 + 3/100 and -3/100 + 1/100, in all 1/7800 (y by as much down).
+  EXPECT_EQ(dp.scale, 100.0L);
+  EXPECT_EQ(float_80::to_bits(dp.shiftx), (float_80::f80_bits{0x3FF2, 0x866ECD533B9A2100}));
+  EXPECT_EQ(dp.shifty, -dp.shiftx);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture(text, dp));
+  EXPECT_NE(pixels_of(state().buf), cli_picture(text, plotwork::tdrawing_params{}))
+      << "a 1/78-pixel shift moves some curve pixels";
+}
+
 TEST_F(window, minimise_and_restore_keep_layout_and_view) {
   const app::main_window& mw = app::window();
   const plotwork::tdrawing_params view = state().dp;
@@ -494,6 +565,85 @@ TEST_F(window, a_new_command_during_a_long_drawing_restarts_the_pass) {
   EXPECT_FALSE(state().doing_graph);
   EXPECT_EQ(table_text().rfind("cos(x)\r\n", 0), 0u);
   EXPECT_EQ(pixels_of(state().buf), cli_picture("cos(x)", {}));
+}
+
+// A user's keys as the window system delivers them: to the window, whose focus widget of the
+// moment the toolkit hands them to.
+void retype_through_window(QWindow* window, const QString& text) {
+  QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(window, Qt::Key_Backspace);
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  QTest::keyClick(window, Qt::Key_Return);
+}
+
+// Runs then, inside a pump of the drawing, once the drag made before has moved the view and
+// been taken as far as the capture tells: held, or let go again.
+void once_dragged(QTimer& poll, bool held, std::function<void()> then) {
+  poll.start(5);
+  QObject::connect(&poll, &QTimer::timeout, [&poll, held, then = std::move(then)] {
+    const bool captured = user::GetCapture() == app::window().form.handle;
+    if (captured == held && state().dp.shiftx != 0.0L) {
+      poll.stop();
+      then();
+    }
+  });
+}
+
+// A short drag during a long drawing, then at once a click in the expression box and a new
+// text, through the window as the toolkit delivers them (its mouse grab and its focus of the
+// moment decide which widget a press and a key go to).
+class window_keys_after_a_drag : public window {
+ protected:
+  static constexpr const char* long_text = "integral(sin(intvar*x),0,x,100000) tg(x)";
+
+  void SetUp() override {
+    window::SetUp();
+    form = w.form->windowHandle();
+  }
+  // Run during the long drawing, the gesture leaves cos(x) drawn in the dragged view.
+  void expect_the_new_text_drawn() {
+    run_command(long_text);
+    ASSERT_FALSE(poll.isActive()) << "the pass ended before its pump took the drag";
+    EXPECT_EQ(get_text(app::window().expression.handle), "cos(x)");
+    EXPECT_EQ(table_text().rfind("cos(x)\r\n", 0), 0u);
+    EXPECT_NEAR(static_cast<double>(state().dp.shiftx), -0.2, 1e-15) << "20 pixels dragged";
+    EXPECT_EQ(pixels_of(state().buf), cli_picture("cos(x)", state().dp));
+  }
+  void press_and_drag() {
+    QTest::mousePress(form, Qt::LeftButton, {}, {400, 150});
+    QTest::mouseMove(form, {420, 150});
+  }
+  void release_and_click_the_box() {
+    QTest::mouseRelease(form, Qt::LeftButton, {}, {420, 150});
+    QTest::mouseClick(form, Qt::LeftButton, {}, w.expression->geometry().center());
+  }
+
+  QWindow* form = nullptr;
+  QTimer poll;
+};
+
+// The click and the keys reach the toolkit while the form still holds the capture: the pump
+// has taken the press, not yet the release.
+TEST_F(window_keys_after_a_drag, while_the_release_waits_are_all_kept) {
+  QTimer::singleShot(50, w.form, [&] { press_and_drag(); });
+  once_dragged(poll, true, [&] {
+    release_and_click_the_box();
+    retype_through_window(form, "cos(x)");
+  });
+  expect_the_new_text_drawn();
+}
+
+// The whole drag and the click reach the toolkit before the pump takes the press, which moves
+// the focus to the form; the keys come once the pump has taken the release.
+TEST_F(window_keys_after_a_drag, after_the_click_was_taken_are_all_kept) {
+  QTimer::singleShot(50, w.form, [&] {
+    press_and_drag();
+    release_and_click_the_box();
+  });
+  once_dragged(poll, false, [&] { retype_through_window(form, "cos(x)"); });
+  expect_the_new_text_drawn();
 }
 
 TEST_F(window, a_size_message_during_a_drawing_restarts_the_pass_on_the_new_picture) {
@@ -675,6 +825,176 @@ TEST_F(window, a_text_past_the_memory_budget_shows_the_error_box_and_the_window_
   pool.configure(before);
   EXPECT_EQ(pixels_of(state().buf), cli_picture("sin(x)", {}));
   EXPECT_EQ(table_text().rfind("sin(x)\r\n", 0), 0u);
+}
+
+// The readout's window while it shows: a top-level label of the tooltip kind; null otherwise.
+QLabel* shown_readout() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* label = qobject_cast<QLabel*>(top);
+    if (label && label->isVisible() && label->windowType() == Qt::ToolTip) {
+      return label;
+    }
+  }
+  return nullptr;
+}
+
+// Moves the pointer to p in the form and rests there: dispatches until the readout shows, or
+// for at most a few seconds. The toolkit drops a move to where the pointer is, so it comes from
+// the next pixel.
+QLabel* rest_at(QWidget* form, QPoint p) {
+  QTest::mouseMove(form, p + QPoint(1, 0));
+  QTest::mouseMove(form, p);
+  pump();
+  QElapsedTimer waited;
+  waited.start();
+  while (!shown_readout() && waited.elapsed() < 3000) {
+    pump();
+  }
+  return shown_readout();
+}
+
+// The readout at a grid x of the start-up view, against the table's rows there, a failed
+// evaluation (ln at 0 and -1) included; the picture and what the screen shows of it stay.
+TEST_F(window, readout_after_a_rest_gives_x_y_and_the_table_values_at_that_x) {
+  const char* text = "sin(x) ln(x) x*x/4";
+  run_command(text);
+  struct rest {
+    QPoint at;  // in the form; the field starts at x = 300
+    std::string x, y;
+  };
+  for (const rest& r : {rest{{550, 150}, "1", "0"}, rest{{350, 100}, "-1", "0.5"},
+                        rest{{450, 275}, "0", "-1.25"}}) {
+    QLabel* readout = rest_at(w.form, r.at);
+    ASSERT_NE(readout, nullptr) << "no readout at " << r.x;
+    const std::vector<std::string> v = table_values_at(table_text(), r.x);
+    ASSERT_EQ(v.size(), 3u) << table_text();
+    EXPECT_EQ(readout->text().toStdString(), "x = " + r.x + "\ny = " + r.y + "\nsin(x) = " + v[0] +
+                                                 "\nln(x) = " + v[1] + "\nx*x/4 = " + v[2]);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(readout);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), readout->text());
+    // Right of and below the pointer, unless that would leave the screen.
+    const QRect screen = w.form->screen()->availableGeometry();
+    const QPoint beside = w.form->mapToGlobal(r.at) + QPoint(16, 16);
+    EXPECT_EQ(readout->pos(),
+              QPoint(std::min(beside.x(), screen.right() + 1 - readout->width()),
+                     std::min(beside.y(), screen.bottom() + 1 - readout->height())));
+    EXPECT_FALSE(readout->isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), w.expression);
+    EXPECT_EQ(pixels_of(state().buf), cli_picture(text, {}));
+    w.form->update();
+    QTest::qWait(20);
+    EXPECT_EQ(differing_on_screen(w.form, state().buf), 0);
+  }
+  EXPECT_EQ(table_values_at(table_text(), "0")[1], "NaN");
+}
+
+// What takes the readout away, each from a readout shown at x = 1.
+struct readout_end {
+  const char* name;
+  void (*act)(const app_widgets& w);
+};
+
+class window_readout_end : public window, public ::testing::WithParamInterface<readout_end> {};
+
+TEST_P(window_readout_end, hides_the_readout_until_the_next_rest) {
+  ASSERT_NE(rest_at(w.form, {550, 150}), nullptr);
+  const plotwork::tdrawing_params view = state().dp;
+  GetParam().act(w);
+  pump();
+  EXPECT_EQ(shown_readout(), nullptr);
+  QTest::qWait(static_cast<int>(app::readout_rest_ms) + 100);
+  pump();
+  EXPECT_EQ(shown_readout(), nullptr) << "shown again without a rest over the field";
+  EXPECT_TRUE(state().dp == view);
+  EXPECT_EQ(pixels_of(state().buf), cli_picture("x", view));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ends, window_readout_end,
+    ::testing::Values(readout_end{"leave_onto_the_table_box",
+                                  [](const app_widgets& w) {
+                                    QTest::mouseMove(w.form, {150, 150});
+                                  }},
+                      readout_end{"leave_the_window",
+                                  [](const app_widgets& w) {
+                                    QEvent leave(QEvent::Leave);
+                                    QApplication::sendEvent(w.form, &leave);
+                                  }},
+                      readout_end{"left_click",
+                                  [](const app_widgets& w) {
+                                    QTest::mouseClick(w.form, Qt::LeftButton, {}, {550, 150});
+                                  }},
+                      readout_end{"right_click",
+                                  [](const app_widgets& w) {
+                                    QTest::mouseClick(w.form, Qt::RightButton, {}, {550, 150});
+                                  }},
+                      readout_end{"key",
+                                  [](const app_widgets& w) {
+                                    QTest::keyClick(w.expression, Qt::Key_End);
+                                  }}),
+    [](const ::testing::TestParamInfo<readout_end>& row) { return std::string(row.param.name); });
+
+// A new layout, from a resize or a restore, moves the field under the readout: it goes.
+TEST_F(window, readout_goes_with_a_new_layout) {
+  ASSERT_NE(rest_at(w.form, {550, 150}), nullptr);
+  w.form->resize(700, 300);
+  pump();
+  EXPECT_EQ(shown_readout(), nullptr);
+}
+
+// It follows the pointer: a move takes it away at once, a rest shows the new point; a drag
+// shows none until it ends, and a wheel step shows the new view's values after the rest.
+TEST_F(window, readout_follows_the_pointer_and_waits_out_drags_and_wheel_steps) {
+  ASSERT_NE(rest_at(w.form, {550, 150}), nullptr);
+  QTest::mouseMove(w.form, {350, 150});
+  pump();
+  EXPECT_EQ(shown_readout(), nullptr) << "still shown after a move";
+  QLabel* moved = rest_at(w.form, {350, 150});
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->text().toStdString(), "x = -1\ny = 0\nx = -1");
+  QTest::mousePress(w.form, Qt::LeftButton, {}, {350, 150});
+  QTest::mouseMove(w.form, {450, 150});
+  QTest::qWait(static_cast<int>(app::readout_rest_ms) + 100);
+  pump();
+  EXPECT_EQ(shown_readout(), nullptr) << "shown during the drag";
+  QTest::mouseRelease(w.form, Qt::LeftButton, {}, {450, 150});
+  pump();
+  ASSERT_EQ(state().dp.shiftx, -1.0L);
+  turn_wheel({550, 150}, 120);
+  EXPECT_EQ(shown_readout(), nullptr) << "still shown after a wheel step";
+  QLabel* zoomed = rest_at(w.form, {550, 150});
+  ASSERT_NE(zoomed, nullptr);
+  const std::string x = plotwork::f80_to_str(state().dp.shiftx + 100.0L / state().dp.scale);
+  EXPECT_EQ(zoomed->text().toStdString(), "x = " + x + "\ny = 0\nx = " + x);
+}
+
+// The readout evaluates inside a pump of a drawing that is itself evaluating the variable x;
+// the drawing goes on from where it was: every pixel and table row as corvale-cli gives them.
+TEST_F(window, a_readout_during_a_long_drawing_changes_no_pixel_and_no_table_value) {
+  const char* long_text = "integral(sin(intvar*x),0,x,100000) tg(x)";
+  std::string shown_while_drawing;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (QLabel* readout = shown_readout(); readout && state().doing_graph) {
+      shown_while_drawing = readout->text().toStdString();
+      poll.stop();
+    }
+  });
+  poll.start(5);
+  QTimer::singleShot(20, w.form, [&] {
+    QTest::mouseMove(w.form, {551, 150});
+    QTest::mouseMove(w.form, {550, 150});
+  });
+  run_command(long_text);
+  ASSERT_FALSE(shown_while_drawing.empty()) << "the drawing ended before the readout showed";
+  const reference_result cli = reference_pass(long_text, {});
+  EXPECT_EQ(pixels_of(state().buf), cli.pixels);
+  EXPECT_EQ(table_text(), cli.table);
+  const std::vector<std::string> v = table_values_at(cli.table, "1");
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(shown_while_drawing,
+            "x = 1\ny = 0\nintegral(sin(intvar*x),0,x,100000) = " + v[0] + "\ntg(x) = " + v[1]);
 }
 
 // The last tests of a program: each ends its message loop, so each runs alone.

@@ -1,8 +1,11 @@
 #pragma once
 // A fixture with an empty folder of its own for each test, so that whatever
 // the code under test leaves in it (a temporary, a half-written file) shows.
+// The folder is named after the test and the process, so that two runs of a
+// suite at once (two checkouts, a repeated test) do not share it.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -47,5 +50,6 @@ class scratch_folder_test : public ::testing::Test {
       std::filesystem::path(::testing::TempDir()) /
       ("corvale_" +
        std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-       "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+       "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+       std::to_string(getpid()));
 };

@@ -2,6 +2,7 @@
 # Xvfb (no window manager) on a free display, a work folder, and cleanup of
 # both when the test ends. Sets DISPLAY, work and xvfb_pid; a test puts its
 # program's pid in program_pid so that a failed test does not leave it behind.
+# expect_focus and pointer_off_the_windows serve tests of the keyboard focus.
 # A test may set xvfb_screen (WxHxDEPTH) before, for a larger screen, and
 # xvfb_display (:N) for that display instead of a free one.
 set -euo pipefail
@@ -23,6 +24,23 @@ fail() {
   exit 1
 }
 
+# Waits up to 5 s for the X keyboard focus to be on the given window.
+expect_focus() {
+  local name=$1 expected=$2 now=
+  for _ in $(seq 50); do
+    now=$(xdotool getwindowfocus 2>/dev/null) || true
+    [ "$now" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  fail "$name: the keyboard is at window ${now:-none}, not at $expected"
+}
+
+# Keeps keys from reaching a window only because the pointer is over it: on a
+# server without a window manager a focus lost to the root follows the pointer.
+pointer_off_the_windows() {
+  xdotool mousemove 0 "$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[2] - 1 }')"
+}
+
 if [ -n "${xvfb_display:-}" ]; then
   Xvfb "$xvfb_display" -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp 2>/dev/null &
   xvfb_pid=$!
@@ -42,4 +60,6 @@ else
   export DISPLAY=":$(cat "$work/display")"
 fi
 export XDG_RUNTIME_DIR="$work"
+# The texts a program keeps between sessions go into the test's own folder.
+export XDG_STATE_HOME="$work/state"
 unset QT_QPA_PLATFORM

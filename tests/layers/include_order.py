@@ -25,8 +25,9 @@ DEPENDS = {
     "platform/winapi": ["platform/user"],
     "app": ["func_lib", "plotwork", "picture_files"],
     "app/resources": [],
-    "app/cli": ["app"],
-    "app/window": ["app", "platform/winapi"],
+    "app/options": ["app"],
+    "app/cli": ["app/options"],
+    "app/window": ["app/options", "platform/winapi"],
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 TOOLKIT = re.compile(r"^\s*#\s*include\s+<Q", re.MULTILINE)

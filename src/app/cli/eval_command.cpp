@@ -3,10 +3,11 @@
 #include <new>
 #include <string>
 
-#include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "app/cli/exit_status.h"
+#include "app/cli/text_operand.h"
 #include "app/cli/value_format.h"
+#include "app/options/arguments.h"
 #include "app/parse_text.h"
 #include "app/plot_state.h"
 #include "app/texts.h"
@@ -25,11 +26,14 @@ struct eval_request {
 
 eval_request read_eval_request(std::span<char* const> args) {
   eval_request request;
-  const option options[] = {
-      {"--x", [&request](std::string_view value) { request.x = read_number(value, "--x"); }},
+  const command_options::option options[] = {
+      {"--x",
+       [&request](std::string_view value) {
+         request.x = command_options::read_number(value, "--x");
+       }},
   };
-  request.text =
-      read_text(*read_arguments(args, options, "usage: corvale-cli eval [--x VALUE] TEXT"));
+  request.text = read_text(
+      command_options::read_arguments(args, options, "usage: corvale-cli eval [--x VALUE] TEXT"));
   return request;
 }
 

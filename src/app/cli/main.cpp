@@ -5,10 +5,10 @@
 #include <span>
 #include <string_view>
 
-#include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "app/cli/exit_status.h"
 #include "app/cli/failure.h"
+#include "app/options/arguments.h"
 #include "debug_options/checked_pool.h"
 
 namespace {
@@ -35,7 +35,7 @@ void print(std::string_view text) {
 
 int run_command(std::span<char* const> args) {
   if (args.empty()) {
-    throw cli::usage_error(std::string("no command; ") + see_usage);
+    throw command_options::usage_error(std::string("no command; ") + see_usage);
   }
   const std::string_view command = args[0];
   if (command == "--help" || command == "-h") {
@@ -58,7 +58,7 @@ int run_command(std::span<char* const> args) {
   if (command == "render") {
     return cli::run_render(args.subspan(1));
   }
-  throw cli::usage_error("unknown command: " + std::string(command) + "; " + see_usage);
+  throw command_options::usage_error("unknown command: " + std::string(command) + "; " + see_usage);
 }
 
 // Every block of the engine must be back in the pool once the command's state is gone, and
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   int status;
   try {
     status = run_command(std::span<char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
-  } catch (const cli::usage_error& e) {
+  } catch (const command_options::usage_error& e) {
     std::fprintf(stderr, "corvale-cli: %s\n", e.what());
     return cli::status_usage;
   } catch (const cli::failure& e) {

@@ -1,6 +1,6 @@
 #include "app/cli/output_format.h"
 
-#include "app/cli/arguments.h"
+#include "app/options/arguments.h"
 
 namespace cli {
 namespace {
@@ -16,7 +16,7 @@ picture_format named_format(const std::string& name) {
   if (name == "svg") {
     return picture_format::svg;
   }
-  throw usage_error("--format: " + name + ": " + formats);
+  throw command_options::usage_error("--format: " + name + ": " + formats);
 }
 
 }  // namespace
@@ -27,12 +27,12 @@ picture_format output_format_of(const std::string& out, const std::optional<std:
   }
   const std::optional<picture_format> by_name = picture_files::format_named_by(out);
   if (!by_name) {
-    throw usage_error("--out: " + out + ": FILE.png or FILE.svg, or - for standard output; " +
-                      formats);
+    throw command_options::usage_error(
+        "--out: " + out + ": FILE.png or FILE.svg, or - for standard output; " + formats);
   }
   const picture_format named = *by_name;
   if (format && named_format(*format) != named) {
-    throw usage_error("--format " + *format + " contradicts --out " + out);
+    throw command_options::usage_error("--format " + *format + " contradicts --out " + out);
   }
   return named;
 }

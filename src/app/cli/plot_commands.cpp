@@ -5,12 +5,13 @@
 #include <system_error>
 #include <thread>
 
-#include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "app/cli/exit_status.h"
 #include "app/cli/failure.h"
 #include "app/cli/output_format.h"
-#include "app/cli/view_options.h"
+#include "app/cli/text_operand.h"
+#include "app/options/arguments.h"
+#include "app/options/view_options.h"
 #include "app/picture.h"
 #include "app/text_drawing.h"
 #include "picture_files/picture_error.h"
@@ -39,23 +40,24 @@ struct plot_request {
 plot_request read_plot_request(std::span<char* const> args, bool wants_out, const char* usage) {
   plot_request request;
   // A picture needs a pixel each way; a table of no columns is empty.
-  std::vector<option> options = view_options(request.dp, wants_out ? 1 : 0);
-  options.push_back(pixel_ratio_option(request.ratio));
+  const int least = wants_out ? 1 : 0;
+  std::vector<command_options::option> options =
+      command_options::view_options(request.dp, {least, least});
+  options.push_back(command_options::pixel_ratio_option(request.ratio));
   if (wants_out) {
     options.push_back({"--out", [&request](std::string_view value) { request.out = value; }});
     options.push_back({"--format", [&request](std::string_view value) { request.format = value; }});
     options.push_back({"--from", [&request](std::string_view value) { request.from = value; }});
   }
-  for (option& o : options) {
+  for (command_options::option& o : options) {
     o.read = [&request, name = o.name, read = std::move(o.read)](std::string_view value) {
       request.given.insert(name);
       read(value);
     };
   }
-  const std::optional<std::string_view> text =
-      read_arguments(args, options, usage, wants_out ? operand::optional : operand::required);
+  const std::optional<std::string_view> text = command_options::read_options(args, options, usage);
   if ((wants_out && !request.out) || (!text && !request.from)) {
-    throw usage_error(usage);
+    throw command_options::usage_error(usage);
   }
   if (text) {
     request.text = read_text(*text);
@@ -91,9 +93,10 @@ void take_recorded_view(plot_request& request) {
   if (!request.text) {
     request.text = std::move(record.text);
   }
-  if (!within_limits(request.dp, request.ratio)) {
+  if (!command_options::within_limits(request.dp, request.ratio)) {
     throw failure(*request.from +
-                  " records a picture beyond corvale-cli's limits: " + limits_text());
+                  " records a picture beyond corvale-cli's limits: " +
+                  command_options::limits_text());
   }
 }
 

@@ -1,14 +1,17 @@
 #pragma once
-// corvale's command line. The window takes no options; --help and --version
-// answer on standard output instead of opening it.
+// corvale's command line: corvale [VIEW] [TEXT] starts the window with TEXT
+// drawn at that view; --help and --version answer on standard output instead
+// of opening it.
 
-#include <optional>
+#include <variant>
+
+#include "app/window/start_request.h"
 
 namespace plotwork_test_main {
 
-// The exit status when the arguments are not a plain start of the window:
-// 0 after the usage or the version, 64 (a usage error, said on standard
-// error) for anything else. Nothing when there are no arguments.
-std::optional<int> answer_command_line(int argc, const char* const* argv);
+// The start the arguments ask for, or the exit status when they are answered
+// without a window: 0 after the usage or the version, 64 after a usage error,
+// said in one line on standard error.
+std::variant<start_request, int> read_command_line(int argc, char* const* argv);
 
 }  // namespace plotwork_test_main

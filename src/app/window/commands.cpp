@@ -51,6 +51,8 @@ pass_hooks window_hooks(const main_window& w) {
 }  // namespace
 
 forms::thandler_result on_go_click(forms::tmessage&) {
+  main_window& w = window();
+  remember_submitted(w.recall, get_text(w.expression.handle));
   count_all();
   return {0, true};
 }

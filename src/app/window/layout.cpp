@@ -1,10 +1,12 @@
 #include "app/window/layout.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/window/main_window.h"
 #include "app/window/pixel_ratio.h"
+#include "app/window/readout.h"
 #include "app/window/view_change.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/constants.h"
@@ -47,6 +49,7 @@ void lay_out_side_by_side(main_window& w, int width, int height) {
 
 forms::thandler_result on_size(forms::tmessage&) {
   main_window& w = window();
+  readout_away();  // the field moves or changes its view under it
   user::RECT client{};
   user::GetClientRect(w.form.handle, &client);
   const int width = client.right - client.left;
@@ -60,6 +63,11 @@ forms::thandler_result on_size(forms::tmessage&) {
     lay_out_side_by_side(w, width, height);
   }
   return {0, true};
+}
+
+gdi::POINT form_to_field(gdi::POINT p) {
+  const gdi::POINT origin = field_origin();
+  return {p.x - origin.x, p.y - origin.y};
 }
 
 forms::tsize_rule sizer(int x, int y) {
@@ -77,7 +85,7 @@ forms::thandler_result on_paint(forms::tmessage&) {
   const winapi::bitmaps::tbitmap& buf = w.state->buf;
   const gdi::HWND target = user::drawing_window(w.form.handle);
   const gdi::HDC dc = gdi::GetDC(target);
-  const gdi::POINT field{w.under_func ? 0 : w.buf_pos.x, w.under_func ? w.buf_pos.y : 0};
+  const gdi::POINT field = field_origin();
   const gdi::POINT at = w.state->ratio.device_corner(field);
   gdi::BitBlt(dc, at.x, at.y, buf.sizex, buf.sizey, buf.dc, 0, 0, gdi::SRCCOPY);
   gdi::ReleaseDC(target, dc);
@@ -88,9 +96,14 @@ forms::thandler_result on_paint(forms::tmessage&) {
   return {0, true};
 }
 
+gdi::POINT field_origin() {
+  const main_window& w = window();
+  return {w.under_func ? 0 : w.buf_pos.x, w.under_func ? w.buf_pos.y : 0};
+}
+
 void resize_buf(int newx, int newy) {
   plot_state& s = *window().state;
-  const int m = std::min(s.dp.buf_size.x, s.dp.buf_size.y);
+  const std::optional<tresize_zoom> zoom = resize_zoom(s.dp.buf_size, {newx, newy});
   // The picture is replaced at once, so the old one moves out for the stretched preview
   // instead of being copied.
   const winapi::bitmaps::tbitmap old = std::move(s.buf);
@@ -98,10 +111,8 @@ void resize_buf(int newx, int newy) {
   // Even at an unchanged size and view, a running pass must start over on
   // the picture that replaced the one it was drawing into.
   s.restart_running_pass();
-  if (m != 0) {
-    const int n = std::min(newx, newy);
-    const gdi::POINT centre{(newx - 1) / 2, (newy - 1) / 2};
-    chg_scale(centre, static_cast<f80>(n) / static_cast<f80>(m), old);
+  if (zoom) {
+    chg_scale(zoom->about, zoom->factor, old);
   }
 }
 

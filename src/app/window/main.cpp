@@ -1,12 +1,12 @@
-// corvale: the desktop plotter. It takes no options (--help and --version
-// answer without a window); when the window has closed, the storage pool's
-// report goes to standard output.
+// corvale: the desktop plotter. Its command line gives the text and view it
+// starts with (--help and --version answer without a window); when the window
+// has closed, the storage pool's report goes to standard output.
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <new>
-#include <optional>
+#include <variant>
 
 #include "app/window/command_line.h"
 #include "app/window/main_window.h"
@@ -36,13 +36,14 @@ void report_start_failure() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> status = plotwork_test_main::answer_command_line(argc, argv)) {
+  const auto asked = plotwork_test_main::read_command_line(argc, argv);
+  if (const int* status = std::get_if<int>(&asked)) {
     return *status;
   }
   debug_options::configure_d_pool();
   user::on_unreachable_window_system(report_start_failure);
   try {
-    plotwork_test_main::run();
+    plotwork_test_main::run(std::get<plotwork_test_main::start_request>(asked));
   } catch (const std::bad_alloc&) {  // the vocabulary did not fit (CORVALE_MEMORY_BUDGET)
     std::fprintf(stderr, "corvale: out of memory\n");
     return 1;

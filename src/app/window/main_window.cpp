@@ -1,11 +1,13 @@
 #include "app/window/main_window.h"
 
+#include <string>
 #include <vector>
 
 #include "app/window/commands.h"
 #include "app/window/layout.h"
 #include "app/window/mouse.h"
 #include "app/window/pixel_ratio.h"
+#include "app/window/readout.h"
 #include "app/window/shortcuts.h"
 #include "platform/user/constants.h"
 #include "platform/user/user.h"
@@ -20,9 +22,9 @@ namespace {
 
 namespace forms = winapi::forms;
 
-void create_controls(main_window& w) {
+void create_controls(main_window& w, const std::string& text) {
   const forms::tplacement unplaced{};  // the first layout places them
-  forms::create_control(&w.expression, "Edit", "x", forms::edit, forms::ws_ex_clientedge,
+  forms::create_control(&w.expression, "Edit", text, forms::edit, forms::ws_ex_clientedge,
                         w.form.handle, unplaced, nullptr);
   forms::create_control(&w.go, "Button", "Вычислить!", forms::button | user::BS_DEFPUSHBUTTON, 0,
                         w.form.handle, unplaced, on_go_click);
@@ -67,6 +69,8 @@ void install_handlers(const main_window& w) {
   on(user::WM_RBUTTONUP, on_rbutton_up);
   on(user::WM_MOUSEMOVE, on_mouse_move);
   on(user::WM_CAPTURECHANGED, on_capture_changed);
+  on(user::WM_MOUSELEAVE, on_mouse_leave);
+  on(user::WM_TIMER, on_timer);
 }
 
 }  // namespace
@@ -76,15 +80,19 @@ main_window& window() {
   return w;
 }
 
-void start(plot_state& s) {
+void start(plot_state& s, const start_request& request) {
   main_window& w = window();
   w = main_window{};
   w.state = &s;
   forms::create_form(&w.form, "Corvale", forms::form_sizeable, 0);
   winapi::strings::set_text(w.form.handle, prompt);
-  forms::set_client_size(w.form.handle, user::SIZE{600, 300});
-  s.make_picture(600 - w.buf_pos.x, 300, form_pixel_ratio());
-  create_controls(w);
+  // The control column beside the field: 600 x 300 for the start-up field of 300 x 300.
+  const gdi::POINT field = request.view.buf_size;
+  forms::set_client_size(w.form.handle, user::SIZE{w.buf_pos.x + field.x, field.y});
+  s.dp = request.view;
+  s.make_picture(field.x, field.y, form_pixel_ratio());
+  create_controls(w, request.text);
+  start_recall(w.recall, w.expression);
   create_accelerators(w);
   install_handlers(w);
   // A logout or Ctrl+C in the terminal closes the form as its close button does.
@@ -92,11 +100,11 @@ void start(plot_state& s) {
   count_all();
 }
 
-void run() {
+void run(const start_request& request) {
   plot_state s;  // the dictionary with the whole vocabulary, the list, picture and view
   // Whatever happens, the state is not left pointing at run's locals.
   const runtime::scope_exit forget_state([] { window().state = nullptr; });
-  start(s);
+  start(s, request);
   forms::run();
 }
 

@@ -3,10 +3,15 @@
 // and its message loop. Command handling and the mouse gestures work on the
 // same state (commands.h, mouse.h); layout and painting are in layout.h.
 
+#include <optional>
 #include <string>
 
 #include "app/plot_state.h"
+#include "app/window/recall.h"
+#include "app/window/start_request.h"
+#include "app/window/view_history.h"
 #include "platform/gdi/types.h"
+#include "platform/user/types.h"
 #include "platform/winapi/dispatch.h"
 #include "plotwork/tpoint.h"
 
@@ -27,6 +32,15 @@ struct main_window {
   plotwork::tpoint pos_pressed{};   // the mathematical point grabbed by the left press
   gdi::POINT pos_pressed_screen{};  // the press point, or the last point of a pan
   gdi::POINT old_buf_pos{};         // buf_pos at the right press
+  // A left drag begun with Ctrl held draws a zoom band instead of panning;
+  // its corners in buffer coordinates, held inside the field.
+  bool banding = false;
+  gdi::POINT band_from{};
+  gdi::POINT band_to{};
+  view_history views;                    // the views the field has shown
+  std::optional<user::LONG> last_notch;  // the time of the wheel's last notch
+  gdi::POINT hover{};                    // where the pointer last moved with no button held
+  recall_state recall;                   // the texts Up and Down walk through
   // The text whose picture the field shows: the one last drawn, whatever the box holds since.
   std::string drawn_text;
   plot_state* state = nullptr;  // the dictionary, list, picture and view, while run runs
@@ -39,10 +53,11 @@ main_window& window();
 inline constexpr const char* prompt = "Введите выражение или \"help\" или \"exit\"";
 
 // Everything before the message loop, on s (which must outlive the form):
-// the form and its controls, their handlers, and the initial "x" drawn.
-void start(plot_state& s);
+// the form and its controls, their handlers, and the initial text drawn at
+// the initial view, in a field of its size.
+void start(plot_state& s, const start_request& request = {});
 
 // The whole application; returns once the form has been closed.
-void run();
+void run(const start_request& request = {});
 
 }  // namespace plotwork_test_main

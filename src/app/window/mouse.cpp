@@ -2,8 +2,12 @@
 
 #include "app/window/layout.h"
 #include "app/window/main_window.h"
+#include "app/window/readout.h"
 #include "app/window/view_change.h"
+#include "app/window/views.h"
+#include "app/window/zoom_band.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/constants.h"
 #include "platform/user/user.h"
 
 namespace plotwork_test_main {
@@ -15,6 +19,9 @@ constexpr int layout_switch_distance = 30;  // how far right of or below the pre
 constexpr int least_border = 100;
 constexpr f80 zoom_in = 1.5L;
 constexpr f80 zoom_out = 2.0L / 3.0L;  // the nearest f80 to two thirds
+// Notches this close after the one before make one burst, which the views
+// keep as one entry.
+constexpr user::DWORD burst_gap_ms = 500;
 
 void pan_to(main_window& w, gdi::POINT np) {
   plot_state& s = *w.state;
@@ -27,6 +34,7 @@ void pan_to(main_window& w, gdi::POINT np) {
   gdi::BitBlt(s.buf.dc, 0, 0, s.buf.sizex, s.buf.sizey, s.buf.dc, from.x - to.x, from.y - to.y,
               gdi::SRCCOPY);
   w.pos_pressed_screen = np;
+  record_view_step();
   redraw_after_view_change();
 }
 
@@ -50,37 +58,58 @@ void move_field_border(main_window& w, gdi::POINT np, forms::tmessage& m) {
   on_size(m);
 }
 
-gdi::POINT form_to_buffer(const main_window& w, gdi::POINT p) {
-  if (w.under_func) {
-    p.y -= w.buf_pos.y;
-  } else {
-    p.x -= w.buf_pos.x;
+// A notch that follows the one before closely, with no other view between,
+// goes on with its burst; any other starts one after recording the view it
+// leaves.
+void zoom_by_notch(main_window& w, gdi::POINT bufp, f80 dscale) {
+  const user::LONG now = user::GetMessageTime();
+  // The clock's milliseconds wrap around; their difference does not.
+  if (!w.last_notch ||
+      static_cast<user::DWORD>(now) - static_cast<user::DWORD>(*w.last_notch) > burst_gap_ms) {
+    record_view();
   }
-  return p;
+  w.last_notch = now;
+  change_scale(bufp, dscale, w.state->buf);
+  record_view_step();
+  redraw_after_view_change();
 }
 
 }  // namespace
 
 forms::thandler_result on_lbutton_down(forms::tmessage& m) {
   main_window& w = window();
+  readout_away();
   if (!w.rpressed) {
     w.lpressed = true;
     w.pos_pressed_screen = user::unpacked_point(m.lp);
     w.pos_pressed = point_to_func(w.pos_pressed_screen);
     user::SetCapture(w.form.handle);
+    if (m.wp & user::MK_CONTROL) {
+      begin_band(w.pos_pressed_screen);
+    } else {
+      record_view();
+    }
   }
   user::SetFocus(w.form.handle);
   return {0, true};
 }
 
-forms::thandler_result on_lbutton_up(forms::tmessage&) {
+forms::thandler_result on_lbutton_up(forms::tmessage& m) {
+  main_window& w = window();
   user::ReleaseCapture();
-  window().lpressed = false;
+  const bool panned = w.lpressed && !w.banding;
+  w.lpressed = false;
+  if (w.banding) {
+    end_band(user::unpacked_point(m.lp));
+  } else if (panned) {
+    record_view();
+  }
   return {0, true};
 }
 
 forms::thandler_result on_rbutton_down(forms::tmessage& m) {
   main_window& w = window();
+  readout_away();
   if (!w.lpressed) {
     w.rpressed = true;
     w.pos_pressed_screen = user::unpacked_point(m.lp);
@@ -99,6 +128,10 @@ forms::thandler_result on_rbutton_up(forms::tmessage&) {
 
 forms::thandler_result on_capture_changed(forms::tmessage&) {
   main_window& w = window();
+  if (w.lpressed && !w.banding) {
+    record_view();
+  }
+  cancel_band();
   w.lpressed = false;
   w.rpressed = false;
   return {0, true};
@@ -107,20 +140,28 @@ forms::thandler_result on_capture_changed(forms::tmessage&) {
 forms::thandler_result on_mouse_move(forms::tmessage& m) {
   main_window& w = window();
   const gdi::POINT np = user::unpacked_point(m.lp);
-  if (w.lpressed) {
+  if (w.banding) {
+    move_band(np);
+  } else if (w.lpressed) {
+    readout_away();
     pan_to(w, np);
   } else if (w.rpressed) {
+    readout_away();
     move_field_border(w, np, m);
+  } else {
+    pointer_moved(np);  // the view and the picture stay as they are
   }
   return {0, true};
 }
 
 forms::thandler_result on_mouse_wheel(forms::tmessage& m) {
   main_window& w = window();
-  const gdi::POINT bufp = form_to_buffer(w, forms::lparam_to_point(w.form.handle, m.lp));
+  const gdi::POINT at = forms::lparam_to_point(w.form.handle, m.lp);
+  const gdi::POINT bufp = form_to_field(at);
   if (!w.lpressed && !w.rpressed) {
+    pointer_moved(at);  // the readout shows the new view's values after the next rest
     const auto distance = static_cast<std::int16_t>(user::HIWORD(m.wp));
-    chg_scale(bufp, distance > 0 ? zoom_in : zoom_out, w.state->buf);
+    zoom_by_notch(w, bufp, distance > 0 ? zoom_in : zoom_out);
   }
   return {0, true};
 }

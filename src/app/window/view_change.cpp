@@ -1,5 +1,8 @@
 #include "app/window/view_change.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/window/commands.h"
 #include "app/window/main_window.h"
 #include "float_80/conversion.h"
@@ -45,15 +48,19 @@ plotwork::tpoint point_to_func(gdi::POINT p) {
   return plotwork::buf_to_func(window().state->dp, {static_cast<f80>(p.x), static_cast<f80>(p.y)});
 }
 
-void chg_scale(gdi::POINT bufp, f80 dscale, const winapi::bitmaps::tbitmap& old_buf) {
+// The scale changes before the preview and the centre after it, so that a
+// preview out of range leaves the view as that order leaves it.
+void change_scale(gdi::POINT bufp, f80 dscale, const winapi::bitmaps::tbitmap& old_buf) {
   plotwork::tdrawing_params& dp = window().state->dp;
-  const plotwork::tpoint fp = point_to_func(bufp);
-  const f80 ox = (dp.shiftx - fp.x) * dp.scale;
-  const f80 oy = (dp.shifty - fp.y) * dp.scale;
-  dp.scale = limited_scale(dp.scale * dscale);
+  const plotwork::tdrawing_params zoomed = zoomed_view(dp, bufp, dscale);
+  dp.scale = zoomed.scale;
   stretch_preview(bufp, dscale, old_buf);
-  dp.shiftx = fp.x + ox / dp.scale;
-  dp.shifty = fp.y + oy / dp.scale;
+  dp.shiftx = zoomed.shiftx;
+  dp.shifty = zoomed.shifty;
+}
+
+void chg_scale(gdi::POINT bufp, f80 dscale, const winapi::bitmaps::tbitmap& old_buf) {
+  change_scale(bufp, dscale, old_buf);
   redraw_after_view_change();
 }
 
@@ -66,6 +73,46 @@ void redraw_after_view_change() {
   } else {
     show_all_funcs();
   }
+}
+
+plotwork::tdrawing_params zoomed_view(plotwork::tdrawing_params dp, gdi::POINT bufp, f80 dscale) {
+  const plotwork::tpoint fp =
+      plotwork::buf_to_func(dp, {static_cast<f80>(bufp.x), static_cast<f80>(bufp.y)});
+  const f80 ox = (dp.shiftx - fp.x) * dp.scale;
+  const f80 oy = (dp.shifty - fp.y) * dp.scale;
+  dp.scale = limited_scale(dp.scale * dscale);
+  dp.shiftx = fp.x + ox / dp.scale;
+  dp.shifty = fp.y + oy / dp.scale;
+  return dp;
+}
+
+std::optional<tresize_zoom> resize_zoom(gdi::POINT old_size, gdi::POINT new_size) {
+  const int m = std::min(old_size.x, old_size.y);
+  if (m == 0) {
+    return std::nullopt;
+  }
+  const int n = std::min(new_size.x, new_size.y);
+  return tresize_zoom{{(new_size.x - 1) / 2, (new_size.y - 1) / 2},
+                      static_cast<f80>(n) / static_cast<f80>(m)};
+}
+
+plotwork::tdrawing_params start_up_view(gdi::POINT field_size) {
+  plotwork::tdrawing_params fresh;
+  const std::optional<tresize_zoom> zoom = resize_zoom(fresh.buf_size, field_size);
+  fresh.buf_size = field_size;
+  return zoom ? zoomed_view(fresh, zoom->about, zoom->factor) : fresh;
+}
+
+plotwork::tdrawing_params band_view(plotwork::tdrawing_params dp, gdi::POINT a, gdi::POINT b) {
+  const plotwork::tpoint centre{static_cast<f80>(a.x + b.x) * 0.5L,
+                                static_cast<f80>(a.y + b.y) * 0.5L};
+  const plotwork::tpoint shown = plotwork::buf_to_func(dp, centre);
+  const f80 across = static_cast<f80>(dp.buf_size.x) / static_cast<f80>(std::abs(b.x - a.x));
+  const f80 down = static_cast<f80>(dp.buf_size.y) / static_cast<f80>(std::abs(b.y - a.y));
+  dp.scale = limited_scale(dp.scale * std::min(across, down));
+  dp.shiftx = shown.x;
+  dp.shifty = shown.y;
+  return dp;
 }
 
 }  // namespace plotwork_test_main

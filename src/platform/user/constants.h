@@ -22,6 +22,7 @@ inline constexpr UINT WM_KEYUP = 0x0101;
 inline constexpr UINT WM_SYSKEYDOWN = 0x0104;
 inline constexpr UINT WM_SYSKEYUP = 0x0105;
 inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT WM_TIMER = 0x0113;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONUP = 0x0202;
@@ -36,6 +37,10 @@ inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
 inline constexpr UINT WM_MOUSEHWHEEL = 0x020E;
 inline constexpr UINT WM_SIZING = 0x0214;
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
+inline constexpr UINT WM_MOUSELEAVE = 0x02A3;
+
+// TrackMouseEvent: report the pointer leaving the client area.
+inline constexpr DWORD TME_LEAVE = 0x00000002;
 
 // The edge or corner a WM_SIZING message drags.
 inline constexpr WPARAM WMSZ_LEFT = 1;
@@ -153,6 +158,9 @@ inline constexpr int SM_CYSCREEN = 1;
 // The system colour behind a button face; a class brush is the colour's
 // index plus one.
 inline constexpr int COLOR_BTNFACE = 15;
+
+// SetWindowLongPtrA: the window's procedure.
+inline constexpr int GWLP_WNDPROC = -4;
 
 // The standard arrow cursor.
 inline constexpr WORD IDC_ARROW_ID = 32512;

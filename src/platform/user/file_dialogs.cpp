@@ -99,7 +99,7 @@ BOOL run_file_dialog(OPENFILENAMEA* d, bool save) {
   }
   const std::vector<name_filter> filters = filters_of(d->lpstrFilter);
   const QPointer<QFileDialog> dialog = make_dialog(*d, save, filters);
-  detail::run_modal_dialog(dialog.data(), true);
+  detail::run_modal_dialog(dialog.data());
   if (!dialog) {
     return FALSE;
   }

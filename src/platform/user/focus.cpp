@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/user/user.h"
+#include "qt/keyboard_focus.h"
 #include "qt/window_table.h"
 
 namespace user {
@@ -13,10 +14,7 @@ using namespace detail;
 HWND SetFocus(HWND window) {
   const HWND previous = GetFocus();
   if (QWidget* widget = widget_of(window)) {
-    widget->setFocus(Qt::OtherFocusReason);
-    if (!widget->isActiveWindow()) {
-      widget->activateWindow();
-    }
+    give_focus(*widget);
   }
   return previous;
 }

@@ -139,4 +139,14 @@ BOOL ScreenToClient(HWND window, POINT* point) {
   return TRUE;
 }
 
+BOOL ClientToScreen(HWND window, POINT* point) {
+  QWidget* widget = widget_of(window);
+  if (!widget || !point) {
+    return FALSE;
+  }
+  const QPoint screen = widget->mapToGlobal(QPoint(point->x, point->y));
+  *point = POINT{screen.x(), screen.y()};
+  return TRUE;
+}
+
 }  // namespace user

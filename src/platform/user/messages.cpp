@@ -103,6 +103,10 @@ LRESULT DispatchMessageA(const MSG* msg) {
                         [&] { return dispatch_taken(*msg, record->procedure); });
 }
 
+LONG GetMessageTime() {
+  return static_cast<LONG>(the_window_system().queue.last_time);
+}
+
 void PostQuitMessage(int exit_code) {
   post_quit(exit_code);
 }

@@ -21,6 +21,8 @@ using gdi::UINT;
 using gdi::WCHAR;
 using gdi::WORD;
 
+using SHORT = std::int16_t;
+using LONG_PTR = std::intptr_t;
 using HWND = std::uint32_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
@@ -42,6 +44,9 @@ using HMENU = menu_token*;
 using HACCEL = accelerator_token*;
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+using UINT_PTR = std::uintptr_t;
+// Timers here only post WM_TIMER: a timer procedure is never called.
+using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 
 struct RECT {
   LONG left;
@@ -80,8 +85,16 @@ struct WNDCLASSA {
   const char* lpszClassName;
 };
 
+// What TrackMouseEvent is asked to report; only TME_LEAVE is offered.
+struct TRACKMOUSEEVENT {
+  DWORD cbSize;
+  DWORD dwFlags;
+  HWND hwndTrack;
+  DWORD dwHoverTime;
+};
+
 // What a file dialog is asked and answers. lpstrFilter holds pairs of
-// NUL-terminated texts, a label and its patterns ("PNG (*.png)", "*.png"),
+// NUL-terminated texts, a label and its patterns ("Рисунок PNG", "*.png"),
 // ended by an empty label; nFilterIndex counts the pairs from 1.
 struct OPENFILENAMEA {
   HWND hwndOwner;

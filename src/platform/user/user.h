@@ -54,6 +54,22 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wp, LPARAM lp);
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wp, LPARAM lp);
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wp, LPARAM lp);
 
+// The time (milliseconds of the window system's clock) of the message taken
+// from the queue last.
+LONG GetMessageTime();
+
+// Subclassing: GWLP_WNDPROC replaces the procedure that a window's messages
+// go to, built-in controls' too, and yields the one it replaces (0, changing nothing, for
+// a stale handle, another index or a null procedure); the new procedure hands what it leaves to
+// the old one with CallWindowProcA.
+LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value);
+LRESULT CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WPARAM wp, LPARAM lp);
+
+// The high bit is set while the key is held: VK_SHIFT, VK_CONTROL and
+// VK_MENU as they were when the input message being dispatched was made,
+// or now outside of one; other keys read as up.
+SHORT GetKeyState(int virtual_key);
+
 // Accelerators: a key press that matches an entry becomes WM_COMMAND with the
 // entry's command in the low word, 1 in the high word and lParam 0, sent to
 // the window given, and is not delivered as a key.
@@ -68,6 +84,29 @@ HWND GetFocus();
 HWND SetCapture(HWND window);
 HWND GetCapture();
 BOOL ReleaseCapture();
+
+// Timers: every elapse milliseconds WM_TIMER with the timer's id in wParam
+// is posted to the window, unless one of that timer's waits in the queue
+// already; until KillTimer or the window's end. SetTimer with the id of a
+// live timer of the window restarts it. The procedure must be null. Results:
+// the id, or 0 for a stale handle or an id of 0.
+UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure);
+BOOL KillTimer(HWND window, UINT_PTR id);
+
+// With TME_LEAVE, WM_MOUSELEAVE is posted once to the form when the pointer
+// next leaves its client area, onto one of its controls as well; asked again
+// for every leave. FALSE for a stale handle or a window that is not a form.
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
+
+// A tip (our own operation, as a tooltip control would give it): a small
+// top-level window of one form that shows text at point (screen
+// coordinates, clipped to the screen), above every other window, taking
+// neither the focus nor the mouse; a screen reader announces its text. It
+// stays until hide_tip, until the form hides or is minimised, or until a key
+// is pressed in any of the program's windows, as tooltips go. Lines are
+// separated by LF. FALSE for a stale handle or a window that is not a form.
+BOOL show_tip(HWND form, POINT point, const WCHAR* text);
+BOOL hide_tip(HWND form);
 
 // A modal box with one OK button; while it is open the other windows take no
 // input and keep painting.
@@ -101,6 +140,7 @@ BOOL GetClientRect(HWND window, RECT* rect);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL ScreenToClient(HWND window, POINT* point);
+BOOL ClientToScreen(HWND window, POINT* point);
 // Device pixels per pixel of the geometry above, on the screen the window shows on (Qt's
 // devicePixelRatioF: 2 on a screen scaled by 2, 1.5 by 1.5); 1 for a stale handle. A form's
 // client area, as GetDC of drawing_window draws into it, has this many device pixels per
@@ -122,6 +162,13 @@ void on_unreachable_window_system(void (*report)());
 // at once, without a report. A signal the process found ignored (nohup, a
 // script's background job) stays ignored. FALSE for a stale handle.
 BOOL close_on_termination_signals(HWND window);
+
+// A zoom band (our own operation: a Windows program draws its band with
+// DrawFocusRect on the window's context and erases it the same way): a
+// rectangle outline at area (client coordinates) over a form, above what the
+// form paints and never part of it, until it is moved or hidden with a null
+// area. FALSE for a stale handle or a window that is not a form.
+BOOL show_zoom_band(HWND form, const RECT* area);
 
 // Assistive technology (our own operations: Windows' windows carry no
 // such texts). The name and description that a screen reader announces for

@@ -24,6 +24,15 @@ bool run_stage(tmessage& m, thm_pair key, LRESULT& result) {
   return outcome.continue_dispatch;
 }
 
+// A subclassed control's own procedure, or the window system's default.
+LRESULT default_processing(const tmessage& m) {
+  const auto own = state().control_procedures.find(m.handle);
+  if (own != state().control_procedures.end()) {
+    return user::CallWindowProcA(own->second, m.handle, m.message, m.wp, m.lp);
+  }
+  return user::DefWindowProcA(m.handle, m.message, m.wp, m.lp);
+}
+
 LRESULT dispatch(HWND handle, UINT message, WPARAM wp, LPARAM lp) {
   tmessage m{handle, message, wp, lp};
   LRESULT result = 0;
@@ -31,7 +40,7 @@ LRESULT dispatch(HWND handle, UINT message, WPARAM wp, LPARAM lp) {
       !run_stage(m, thm_pair{m.handle, m.message}, result)) {
     return result;
   }
-  return user::DefWindowProcA(m.handle, m.message, m.wp, m.lp);
+  return default_processing(m);
 }
 
 // Nothing may leave the window procedure, not even a failure to show the box.

@@ -2,9 +2,10 @@
 // How window messages reach the program's code: windows, messages, the handler map, and
 // the one dispatch point.
 //
-// Every message of a form goes through window_proc, the one dispatch point.
-// It runs the handler installed for (0, message) (any window) first, then
-// the one for (window, message), then the default processing; a handler
+// Every message of a form, and of a subclassed control, goes through
+// window_proc, the one dispatch point. It runs the handler installed for
+// (0, message) (any window) first, then the one for (window, message), then
+// the default processing (a subclassed control's own procedure); a handler
 // that answers "do not continue" ends the chain with its result. Handlers
 // may rewrite the message, and the next stage sees the rewritten values.
 // An exception that leaves a handler ends at window_proc: an "ERROR" box

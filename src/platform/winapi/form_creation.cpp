@@ -111,6 +111,15 @@ void create_control(twindow* control, std::string_view class_name, std::string_v
   state().handle_by_id[id] = control->handle;
 }
 
+void subclass_control(const twindow& control) {
+  const auto own = user::SetWindowLongPtrA(control.handle, user::GWLP_WNDPROC,
+                                           reinterpret_cast<user::LONG_PTR>(window_proc));
+  if (own != 0 && reinterpret_cast<user::WNDPROC>(own) != window_proc) {
+    state().control_procedures.insert_or_assign(control.handle,
+                                                reinterpret_cast<user::WNDPROC>(own));
+  }
+}
+
 std::uint16_t add_command(thandler handler) {
   const std::uint16_t id = next_id();
   state().command_handler[id] = handler;

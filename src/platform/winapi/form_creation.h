@@ -56,6 +56,11 @@ void create_control(twindow* control, std::string_view class_name, std::string_v
                     std::uint32_t style, std::uint32_t ex_style, HWND parent,
                     const tplacement& placement, thandler handler);
 
+// From now on the control's messages go through window_proc as a form's do,
+// so that handlers for (its handle, message) run first (the handlers for any
+// window too); its own procedure is their default processing.
+void subclass_control(const twindow& control);
+
 // A command of the form that belongs to no control (a key of the form's
 // accelerator table): it gets the next id and handler as its handler, and its
 // accelerator leaves the focus where it is.

@@ -31,7 +31,9 @@ struct forms_state {
   // Indexed by control id over the whole 16-bit range, so routing needs no search.
   std::array<thandler, 65536> command_handler{};  // null: the control has no command handler
   std::array<HWND, 65536> handle_by_id{};         // the control of each id given; 0 for none
-  hm_handler_maps handlers;       // by window (0: any) and message; never holds a null handler
+  hm_handler_maps handlers;  // by window (0: any) and message; never holds a null handler
+  // The own procedure of each subclassed control, its default processing; never window_proc.
+  std::unordered_map<HWND, user::WNDPROC> control_procedures;
   gdi::HFONT def_font = nullptr;  // made with the main form, given to every window; never freed
   bool quit_seen = false;         // the pump took the quit message; run still has to see it
 };

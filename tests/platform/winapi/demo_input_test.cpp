@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "demo/demo_form.h"
@@ -194,6 +196,28 @@ TEST_F(demo_input, exception_in_a_handler_shows_one_error_box_and_the_program_go
   type_command("x*x");
   EXPECT_TRUE(logged("command x*x"));
   EXPECT_EQ(closer.seen().size(), 1u);
+}
+
+// The command moved the focus to the button before its handler raised; Return on the box
+// closes it and the button has the keyboard again, with nobody moving the focus, so that
+// Alt+E and typing reach the edit box.
+TEST_F(demo_input, an_error_box_takes_the_keyboard_and_gives_it_back) {
+  {
+    const message_box_key_press press(Qt::Key_Return);
+    type_command("raise");
+    EXPECT_TRUE(press.box_had_the_keyboard()) << "the box's button had no keyboard focus";
+    EXPECT_TRUE(press.key_closed_the_box());
+  }
+  EXPECT_EQ(QApplication::focusWidget(), w.go);
+  EXPECT_EQ(user::GetFocus(), demo::windows().go.handle);
+  ASSERT_EQ(QGuiApplication::focusWindow(), w.form->windowHandle());
+  const message_box_closer closer;  // a box the keys would open again
+  QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_E, Qt::AltModifier);
+  pump();
+  ASSERT_TRUE(type_and_enter_on_the_keyboard("x*x"));
+  pump();
+  EXPECT_TRUE(logged("command x*x")) << "typing after the box went elsewhere";
+  EXPECT_TRUE(closer.seen().empty());
 }
 
 TEST_F(demo_input, form_paints_what_its_paint_handler_draws) {

@@ -2,7 +2,8 @@
 # The demonstration program in a real X server (Xvfb, no window manager),
 # driven by xdotool as a user would: its window appears with its title,
 # typed text and Enter reach the button's command, a click reaches the form,
-# a resize below the minimum is held, and "exit" ends the program.
+# a resize below the minimum is held, an error box takes the keyboard and
+# gives it back, and "exit" ends the program.
 # Usage: demo_under_xvfb.sh FORMS_DEMO
 demo=$1
 source "$(dirname "$0")/../common/xvfb_session.sh"
@@ -42,6 +43,23 @@ sleep 0.3
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = "400x300" ] || fail "window is $geometry after a resize to 200x100"
 
+# An exception in the command shows the ERROR box: it takes the keyboard,
+# Return dismisses it, and the form has the keyboard again with no window
+# manager to give it back, so that Alt+E and what is typed reach the edit box.
+xdotool mousemove --window "$window" 100 12 click 1
+xdotool key ctrl+a BackSpace
+xdotool type --delay 30 "raise"
+xdotool key Return
+box=$(timeout 5 xdotool search --sync --name '^ERROR$' | head -1) || fail "no ERROR box for raise"
+pointer_off_the_windows
+expect_focus "the box opened" "$box"
+xdotool key Return
+expect_focus "the box dismissed" "$window"
+xdotool key alt+e ctrl+a
+xdotool type --delay 30 "after the box"
+xdotool key Return
+expect_line "command after the box"
+
 # "exit" closes the form and ends the program.
 xdotool mousemove --window "$window" 100 12 click --repeat 3 1
 xdotool key ctrl+a BackSpace
@@ -50,4 +68,4 @@ xdotool key Return
 expect_line "run ended"
 wait "$program_pid" || fail "the program ended with status $?"
 program_pid=
-echo "demo under Xvfb: window, typing, click, minimum size and exit all work"
+echo "demo under Xvfb: window, typing, click, minimum size, error box and exit all work"

@@ -1,7 +1,9 @@
 #include "form_widgets.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/winapi/message_loop.h"
 
@@ -34,4 +36,17 @@ void type_and_enter(QLineEdit* box, const QString& text) {
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   type_text(box, text);
   QTest::keyClick(box, Qt::Key_Return);
+}
+
+bool type_and_enter_on_the_keyboard(const QString& text) {
+  QWindow* keyboard = QGuiApplication::focusWindow();
+  if (!keyboard) {
+    return false;
+  }
+  QTest::keyClick(keyboard, Qt::Key_A, Qt::ControlModifier);
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, keyboard, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  QTest::keyClick(keyboard, Qt::Key_Return);
+  return true;
 }

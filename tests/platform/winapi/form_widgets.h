@@ -26,3 +26,7 @@ void type_text(QWidget* widget, const QString& text);
 // Selects the whole text of the box, types text over it and presses Enter,
 // all through the toolkit's input, as a user does; nothing is dispatched yet.
 void type_and_enter(QLineEdit* box, const QString& text);
+
+// The same on the window that has the keyboard, whichever widget has the focus
+// there; false when no window has the keyboard.
+bool type_and_enter_on_the_keyboard(const QString& text);

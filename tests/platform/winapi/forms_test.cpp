@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -175,6 +176,60 @@ TEST(dispatch, handler_may_destroy_its_own_window_and_be_replaced) {
       << "the default processing of a window that is gone yields 0";
   EXPECT_FALSE(user::IsWindow(doomed.handle));
   EXPECT_EQ(user::SendMessageA(doomed.handle, own_message(6), 0, 0), 0);
+}
+
+// The toolkit's line edit that shows this text.
+QLineEdit* line_edit_showing(const QString& text) {
+  for (QWidget* widget : QApplication::allWidgets()) {
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    if (line && line->text() == text) {
+      return line;
+    }
+  }
+  return nullptr;
+}
+
+// Of the keys typed into a subclassed box: B never reaches it, C fails in the handler, the
+// rest go on to the box's own procedure.
+thandler_result filter_keys(tmessage& m) {
+  if (m.wp == 'C') {
+    throw runtime::argument_error("key refused");
+  }
+  return {0, m.wp != 'B'};
+}
+
+TEST(subclass, a_subclassed_controls_messages_meet_its_handlers_before_its_own_procedure) {
+  main_form& f = the_form();
+  forms::twindow box;
+  forms::create_control(&box, "Edit", "box:", forms::edit, 0, f.form.handle,
+                        forms::tplacement{.x = 0, .y = 40, .width = 100, .height = 20}, nullptr);
+  forms::subclass_control(box);
+  forms::subclass_control(box);  // twice is once
+  forms::add_handler(thm_pair{box.handle, user::WM_KEYDOWN}, filter_keys);
+  QLineEdit* line = line_edit_showing("box:");
+  ASSERT_NE(line, nullptr);
+  line->end(false);
+  const message_box_closer closer;
+  for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D}) {
+    QTest::keyClick(line, key);
+  }
+  QTest::qWait(5);
+  forms::process_messages();
+  EXPECT_EQ(line->text().toStdString(), "box:ad");
+  ASSERT_EQ(closer.seen().size(), 1u);
+  EXPECT_EQ(closer.seen()[0].text, "ARGUMENT_ERROR: key refused");
+  EXPECT_EQ(
+      forms::window_proc(box.handle, user::WM_SETTEXT, 0, reinterpret_cast<LPARAM>(u"own text")),
+      user::TRUE)
+      << "what no handler takes is the box's own";
+  EXPECT_EQ(line->text().toStdString(), "own text");
+}
+
+TEST(subclass, only_a_live_windows_procedure_is_replaced) {
+  const auto proc = reinterpret_cast<user::LONG_PTR>(forms::window_proc);
+  EXPECT_EQ(user::SetWindowLongPtrA(0xFFFFFF, user::GWLP_WNDPROC, proc), 0);
+  EXPECT_EQ(user::SetWindowLongPtrA(the_form().edit.handle, 0, proc), 0);
+  EXPECT_EQ(user::SetWindowLongPtrA(the_form().edit.handle, user::GWLP_WNDPROC, 0), 0);
 }
 
 TEST(command, accelerator_command_moves_focus_even_without_handler) {

@@ -26,3 +26,24 @@ class message_box_closer {
   QTimer timer_;
   std::vector<seen_box> seen_;
 };
+
+// Presses one key once, as a user who sees the first box open does: on
+// whatever window has the keyboard then, which is the box only if the box
+// took it. A box the key left open is closed by its button a while later, so
+// that the test goes on and reports the fault instead of hanging.
+class message_box_key_press {
+ public:
+  explicit message_box_key_press(Qt::Key key);
+  bool box_had_the_keyboard() const { return box_had_the_keyboard_; }
+  bool key_closed_the_box() const;
+
+ private:
+  void look();
+
+  Qt::Key key_;
+  QTimer timer_;
+  int looks_with_the_box_open_ = 0;
+  bool box_had_the_keyboard_ = false;
+  bool key_pressed_ = false;
+  bool gave_up_ = false;
+};

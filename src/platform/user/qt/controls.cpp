@@ -13,6 +13,7 @@
 #include "platform/user/constants.h"
 #include "platform/user/user.h"
 #include "qt/message_queue.h"
+#include "qt/no_text_drag.h"
 #include "qt/steady_scroll_bar.h"
 #include "qt/widget_text.h"
 
@@ -44,6 +45,7 @@ QWidget* make_multi_line_edit(const QString& text, DWORD style, DWORD ex_style, 
   const bool wraps = !(style & (ES_AUTOHSCROLL | WS_HSCROLL));
   lines->setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   lines->setUndoRedoEnabled(false);
+  keep_from_dragging_text(*lines);
   lines->setPlainText(with_line_feeds(text));
   set_tab_stops(*lines);
   return lines;
@@ -65,6 +67,31 @@ QWidget* make_button(const QString& text, DWORD style, QWidget& parent) {
   button->setAutoDefault(false);
   button->setDefault(style & BS_DEFPUSHBUTTON);
   return button;
+}
+
+bool is_button_press(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A control takes the focus when its press is dispatched, as the built-in
+// controls do. The toolkit gave it when it first saw the press, if the press
+// went to the control then (input_address.h), and what waited in the queue
+// before the press may have moved it since. Keys typed after the press follow.
+void take_focus_on_press(HWND window, const QWidget& control) {
+  if (control.isEnabled() && control.focusPolicy() != Qt::NoFocus) {
+    SetFocus(window);
+    note_focus_click(window);
+  }
 }
 
 bool is_input_message(UINT message) {
@@ -169,6 +196,9 @@ LRESULT control_procedure(HWND window, UINT message, WPARAM wp, LPARAM lp) {
     return 0;
   }
   if (is_input_message(message)) {
+    if (is_button_press(message)) {
+      take_focus_on_press(window, *record->widget);
+    }
     deliver_input(window, message);
     return 0;
   }

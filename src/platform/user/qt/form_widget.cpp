@@ -1,6 +1,7 @@
 #include "qt/form_widget.h"
 
 #include <QBackingStore>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include "platform/user/user.h"
 #include "qt/capture.h"
 #include "qt/message_queue.h"
+#include "qt/tip_window.h"
 
 namespace user::detail {
 namespace {
@@ -250,6 +252,7 @@ void form_widget::showEvent(QShowEvent*) {
 
 void form_widget::hideEvent(QHideEvent*) {
   take_capture_away_from(handle_);
+  hide_tip_of(*this);
 }
 
 void form_widget::changeEvent(QEvent* event) {
@@ -259,6 +262,7 @@ void form_widget::changeEvent(QEvent* event) {
       minimized_ = minimized;
       if (minimized_) {
         take_capture_away_from(handle_);
+        hide_tip_of(*this);
         PostMessageA(handle_, WM_SIZE, SIZE_MINIMIZED, 0);
       } else {
         take_client_size();
@@ -270,12 +274,33 @@ void form_widget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+// The toolkit tells a form nothing when the pointer goes from it onto one of its controls: the
+// control's entry is the form's leave.
 bool form_widget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter && watched != this && watched->isWidgetType() &&
+      !static_cast<QWidget*>(watched)->isWindow()) {
+    pointer_left();
+  }
   if (event->type() == QEvent::Expose && watched == windowHandle() &&
       !windowHandle()->isExposed()) {
     take_capture_away_from(handle_);
   }
   return false;
+}
+
+void form_widget::report_leave() {
+  leave_wanted_ = true;
+}
+
+void form_widget::leaveEvent(QEvent*) {
+  pointer_left();
+}
+
+void form_widget::pointer_left() {
+  if (leave_wanted_) {
+    leave_wanted_ = false;
+    PostMessageA(handle_, WM_MOUSELEAVE, 0, 0);
+  }
 }
 
 void form_widget::closeEvent(QCloseEvent* event) {
@@ -375,6 +400,9 @@ void form_widget::end_hold() {
 }
 
 bool form_widget::event(QEvent* event) {
+  if (event->type() == QEvent::ChildAdded) {
+    static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+  }
   if (event->type() == QEvent::UpdateRequest &&
       (hold_ == hold::until_size_handled || hold_ == hold::until_painted)) {
     return true;

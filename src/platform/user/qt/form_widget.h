@@ -45,6 +45,8 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   void size_handled();
   // The form's procedure has returned from a paint message, whatever it did.
   void program_painted();
+  // The next time the pointer leaves the client area, WM_MOUSELEAVE is posted.
+  void report_leave();
 
  protected:
   bool event(QEvent* event) override;
@@ -56,6 +58,7 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   bool offer_external_resize();
@@ -68,6 +71,7 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   bool paint_lent(QPainter& painter, const QRegion& part);
   void keep_lent();
   void keep_lent_outside(const QRect& covered);
+  void pointer_left();
 
   HWND handle_;
   QColor background_;
@@ -80,6 +84,7 @@ class form_widget final : public QWidget, public gdi::window_client_area {
   QSize requested_size_;       // the size the program asked for last
   RECT last_rect_{};           // where the window was before the resize at hand
   bool minimized_ = false;
+  bool leave_wanted_ = false;  // a leave is to be reported, once
   // After a resize the toolkit paints nothing until the program has laid the window out, and
   // then nothing until the program has handled the size and painted the window.
   enum class hold { none, until_size_reported, until_size_handled, until_painted };

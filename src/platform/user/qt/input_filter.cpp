@@ -2,6 +2,7 @@
 
 #include "qt/input_messages.h"
 #include "qt/message_queue.h"
+#include "qt/tip_window.h"
 #include "qt/window_table.h"
 
 namespace user::detail {
@@ -9,6 +10,9 @@ namespace user::detail {
 bool input_filter::eventFilter(QObject* receiver, QEvent* event) {
   if (!event->isInputEvent() || is_delivered_input(event)) {
     return false;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    hide_every_tip();  // as tooltips go at a key
   }
   const HWND window = owner_of(receiver);
   const window_record* record = find_window(window);

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/user/constants.h"
+#include "platform/user/user.h"
+#include "qt/input_address.h"
 #include "qt/window_system.h"
 #include "runtime/scoped_change.h"
 
@@ -63,6 +65,7 @@ bool take_queued(MSG* msg, bool remove) {
   if (next == messages.end()) {
     return false;
   }
+  address_when_taken(*next);
   *msg = next->msg;
   if (remove) {
     if (next->input.event) {
@@ -103,7 +106,12 @@ bool take_any(MSG* msg, bool remove) {
   if (nothing_queued()) {
     return false;
   }
-  return take_queued(msg, remove) || take_quit(msg, remove) || take_pending_paint(msg, remove);
+  const bool taken =
+      take_queued(msg, remove) || take_quit(msg, remove) || take_pending_paint(msg, remove);
+  if (taken && remove) {
+    state().last_time = msg->time;
+  }
+  return taken;
 }
 
 std::deque<input_copy>::iterator find_taken(const MSG& msg) {
@@ -124,7 +132,9 @@ void post_input(MSG msg, const QEvent& event, QObject* receiver) {
   state().messages.push_back(queued{.msg = msg,
                                     .input = {.serial = msg.lPrivate,
                                               .event = std::unique_ptr<QEvent>(event.clone()),
-                                              .receiver = receiver}});
+                                              .receiver = receiver,
+                                              .captured = GetCapture(),
+                                              .clicks_seen = state().focus_click}});
 }
 
 void post_paint(HWND window) {
@@ -216,6 +226,19 @@ void deliver_input(HWND window, UINT message) {
   const std::unique_ptr<QEvent> event = std::move(frame->input.event);
   const runtime::save_and_restore outer(state().delivering, event.get());
   QCoreApplication::sendEvent(frame->input.receiver, event.get());
+}
+
+const QEvent* dispatched_input() {
+  const dispatch_frame* frame = state().dispatching;
+  return frame ? frame->input.event.get() : nullptr;
+}
+
+void note_focus_click(HWND control) {
+  const dispatch_frame* frame = state().dispatching;
+  if (frame && frame->window == control && frame->input.serial != 0) {
+    state().focus_click = frame->input.serial;
+    state().focus_clicked = control;
+  }
 }
 
 bool is_delivered_input(const QEvent* event) {

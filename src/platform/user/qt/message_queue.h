@@ -36,8 +36,10 @@ void forget_window(HWND window);
 }
 
 // Takes (or, without remove, copies) the next message; false when none
-// waits. The toolkit is consulted at most about once a millisecond unless
-// wait is set, in which case the call returns only with a message.
+// waits. An input message is addressed again as it is taken
+// (input_address.h). The toolkit is consulted at most about once a
+// millisecond unless wait is set, in which case the call returns only with a
+// message.
 bool next_message(MSG* msg, bool remove, bool wait);
 
 // A message box's loop: dispatches every message but input and close and
@@ -59,6 +61,15 @@ LRESULT dispatch_taken(const MSG& msg, WNDPROC proc);
 // Delivers the event of the message being dispatched to its widget, once,
 // when window and message are those of that message.
 void deliver_input(HWND window, UINT message);
+
+// The event behind the innermost message being dispatched, until it is
+// delivered; null outside of a dispatch or for a message without input.
+const QEvent* dispatched_input();
+
+// The press being dispatched has given this control the focus; keys typed
+// after the press go there (input_address.h). A press the program sent
+// itself does not count.
+void note_focus_click(HWND control);
 
 // True while the toolkit is handed an event it has already queued once.
 bool is_delivered_input(const QEvent* event);

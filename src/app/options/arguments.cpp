@@ -1,16 +1,12 @@
-#include "app/cli/arguments.h"
+#include "app/options/arguments.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
-#include "app/cli/failure.h"
 #include "func_lib/f80_parser.h"
 
-namespace cli {
+namespace command_options {
 
 namespace {
 
@@ -28,34 +24,13 @@ const option& find_option(std::span<const option> options, std::string_view name
   throw usage_error("unknown option " + std::string(name) + "; " + std::string(usage));
 }
 
-std::string read_standard_input() {
-  std::string text;
-  char buffer[65536];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
-    text.append(buffer, n);
-  }
-  if (std::ferror(stdin)) {
-    throw failure(std::string("cannot read standard input: ") + std::strerror(errno));
-  }
-  return text;
-}
-
-void drop_final_line_end(std::string& text) {
-  if (text.ends_with("\r\n")) {
-    text.resize(text.size() - 2);
-  } else if (text.ends_with('\n')) {
-    text.pop_back();
-  }
-}
-
 }  // namespace
 
-std::optional<std::string_view> read_arguments(std::span<char* const> args,
-                                               std::span<const option> options,
-                                               std::string_view usage, operand wanted) {
+std::optional<std::string_view> read_options(std::span<char* const> args,
+                                             std::span<const option> options,
+                                             std::string_view usage) {
   std::vector<std::string_view> given;
-  const char* found = nullptr;
+  const char* operand = nullptr;
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -71,28 +46,25 @@ std::optional<std::string_view> read_arguments(std::span<char* const> args,
       }
       given.push_back(o.name);
       o.read(args[++i]);
-    } else if (found == nullptr) {
-      found = args[i];
+    } else if (operand == nullptr) {
+      operand = args[i];
     } else {
       throw usage_error("unexpected argument " + std::string(arg) + "; " + std::string(usage));
     }
   }
-  if (found == nullptr) {
-    if (wanted == operand::optional) {
-      return std::nullopt;
-    }
-    throw usage_error(std::string(usage));
+  if (operand == nullptr) {
+    return std::nullopt;
   }
-  return found;
+  return operand;
 }
 
-std::string read_text(std::string_view argument) {
-  if (argument != "-") {
-    return std::string(argument);
+std::string_view read_arguments(std::span<char* const> args, std::span<const option> options,
+                                std::string_view usage) {
+  const std::optional<std::string_view> operand = read_options(args, options, usage);
+  if (!operand) {
+    throw usage_error(std::string(usage));
   }
-  std::string text = read_standard_input();
-  drop_final_line_end(text);
-  return text;
+  return *operand;
 }
 
 f80 read_number(std::string_view argument, std::string_view option) {
@@ -111,4 +83,4 @@ f80 read_number(std::string_view argument, std::string_view option) {
   return v;
 }
 
-}  // namespace cli
+}  // namespace command_options

@@ -1,14 +1,14 @@
-#include "app/cli/view_options.h"
+#include "app/options/view_options.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "app/cli/arguments.h"
+#include "app/options/arguments.h"
 #include "func_lib/f80_parser.h"
 
-namespace cli {
+namespace command_options {
 
 namespace {
 
@@ -33,13 +33,32 @@ std::pair<f80, f80> read_pair(std::string_view argument, char separator, std::st
   return {a, b};
 }
 
-int picture_side(f80 v, int smallest_side, std::string_view argument) {
-  if (!(v >= smallest_side && v <= max_picture_side && v == floorl(v))) {
-    throw usage_error("--size: each side must be a whole number from " +
-                      std::to_string(smallest_side) + " to " + std::to_string(max_picture_side) +
-                      ": " + std::string(argument));
+bool side_fits(f80 v, int smallest) {
+  return v >= smallest && v <= max_picture_side;
+}
+
+bool ratio_fits(f80 r) {
+  return r >= 1 && r <= max_pixel_ratio;
+}
+
+bool is_picture_side(f80 v, int smallest) {
+  return side_fits(v, smallest) && v == floorl(v);
+}
+
+gdi::POINT picture_size(std::string_view argument, least_size smallest) {
+  const auto [w, h] = read_pair(argument, 'x', "--size");
+  if (is_picture_side(w, smallest.width) && is_picture_side(h, smallest.height)) {
+    return {static_cast<int>(w), static_cast<int>(h)};
   }
-  return static_cast<int>(v);
+  const std::string most = std::to_string(max_picture_side);
+  if (smallest.width == smallest.height) {
+    throw usage_error("--size: each side must be a whole number from " +
+                      std::to_string(smallest.width) + " to " + most + ": " +
+                      std::string(argument));
+  }
+  throw usage_error("--size: the width must be a whole number from " +
+                    std::to_string(smallest.width) + " to " + most + " and the height from " +
+                    std::to_string(smallest.height) + " to " + most + ": " + std::string(argument));
 }
 
 // A view is drawn by dividing by the scale and taking logarithms of it: zero, a negative, an
@@ -63,14 +82,10 @@ std::pair<f80, f80> view_centre(std::string_view argument) {
 
 }  // namespace
 
-std::vector<option> view_options(plotwork::tdrawing_params& dp, int smallest_side) {
+std::vector<option> view_options(plotwork::tdrawing_params& dp, least_size smallest) {
   return {
       {"--size",
-       [&dp, smallest_side](std::string_view value) {
-         const auto [w, h] = read_pair(value, 'x', "--size");
-         dp.buf_size = {picture_side(w, smallest_side, value),
-                        picture_side(h, smallest_side, value)};
-       }},
+       [&dp, smallest](std::string_view value) { dp.buf_size = picture_size(value, smallest); }},
       {"--scale", [&dp](std::string_view value) { dp.scale = view_scale(value); }},
       {"--center",
        [&dp](std::string_view value) {
@@ -84,7 +99,7 @@ std::vector<option> view_options(plotwork::tdrawing_params& dp, int smallest_sid
 option pixel_ratio_option(plotwork::tpixel_ratio& ratio) {
   return {"--pixel-ratio", [&ratio](std::string_view value) {
             const f80 r = read_number(value, "--pixel-ratio");
-            if (!(r >= 1 && r <= max_pixel_ratio)) {
+            if (!ratio_fits(r)) {
               throw usage_error("--pixel-ratio: a number from 1 to " +
                                 std::to_string(max_pixel_ratio) + ": " + std::string(value));
             }
@@ -93,9 +108,7 @@ option pixel_ratio_option(plotwork::tpixel_ratio& ratio) {
 }
 
 bool within_limits(const plotwork::tdrawing_params& dp, plotwork::tpixel_ratio ratio) {
-  const auto side_fits = [](int side) { return side >= 1 && side <= max_picture_side; };
-  return side_fits(dp.buf_size.x) && side_fits(dp.buf_size.y) && ratio.value() >= 1 &&
-         ratio.value() <= max_pixel_ratio;
+  return side_fits(dp.buf_size.x, 1) && side_fits(dp.buf_size.y, 1) && ratio_fits(ratio.value());
 }
 
 std::string limits_text() {
@@ -103,4 +116,4 @@ std::string limits_text() {
          std::to_string(max_pixel_ratio);
 }
 
-}  // namespace cli
+}  // namespace command_options

@@ -1,24 +1,31 @@
 #pragma once
-// The view options of table and render: --size WxH, --scale S, --center X,Y.
-// Their defaults are the window's start-up view.
+// The view options of corvale-cli's table and render and of corvale's start:
+// --size WxH, --scale S, --center X,Y, --pixel-ratio R. Their defaults are
+// the window's start-up view.
 
 #include <string>
 #include <vector>
 
-#include "app/cli/arguments.h"
+#include "app/options/arguments.h"
 #include "plotwork/drawing_params.h"
 #include "plotwork/pixel_ratio.h"
 
-namespace cli {
+namespace command_options {
 
-// The largest picture side corvale-cli draws, in logical pixels.
+// The largest picture side drawn, in logical pixels.
 inline constexpr int max_picture_side = 8192;
 // The largest pixel ratio: a screen of 8 device pixels per logical one is beyond any made.
 inline constexpr int max_pixel_ratio = 8;
 
-// The three view options, each writing into dp: a side of the picture from smallest_side to
-// max_picture_side, a positive finite scale, a finite centre.
-std::vector<option> view_options(plotwork::tdrawing_params& dp, int smallest_side);
+// The smallest picture a command takes, in logical pixels.
+struct least_size {
+  int width;
+  int height;
+};
+
+// The three view options, each writing into dp: a picture from smallest to max_picture_side
+// each way, a positive finite scale, a finite centre.
+std::vector<option> view_options(plotwork::tdrawing_params& dp, least_size smallest);
 
 // --pixel-ratio R: device pixels per logical pixel of the picture, from 1 to max_pixel_ratio.
 option pixel_ratio_option(plotwork::tpixel_ratio& ratio);
@@ -30,4 +37,4 @@ bool within_limits(const plotwork::tdrawing_params& dp, plotwork::tpixel_ratio r
 // The limits within_limits checks, for a message.
 std::string limits_text();
 
-}  // namespace cli
+}  // namespace command_options
