@@ -25,7 +25,13 @@ QFileDialog* open_file_dialog() {
 
 }  // namespace
 
-file_dialog_answerer::file_dialog_answerer(QStringList paths) : paths_(std::move(paths)) {
+file_dialog_answerer::file_dialog_answerer(QStringList paths)
+    : file_dialog_answerer([paths](const QFileDialog&) mutable {
+        return paths.isEmpty() ? QString() : paths.takeFirst();
+      }) {}
+
+file_dialog_answerer::file_dialog_answerer(std::function<QString(const QFileDialog&)> choose)
+    : choose_(std::move(choose)) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { answer_open_dialog(); });
   timer_.start(5);
   QObject::connect(&question_timer_, &QTimer::timeout, [this] { confirm_replacement(); });
@@ -48,21 +54,29 @@ void file_dialog_answerer::confirm_replacement() {
 
 void file_dialog_answerer::answer_open_dialog() {
   QFileDialog* dialog = open_file_dialog();
-  if (!dialog || dialog == answered_ || !dialog->isActiveWindow()) {
-    return;  // none, one still closing after its answer, or one not yet in front to type into
+  if (!dialog || !dialog->isActiveWindow()) {
+    return;  // none, or one not yet in front to type into
+  }
+  if (dialog == answered_) {
+    if (std::chrono::steady_clock::now() - answered_at_ > std::chrono::seconds(1)) {
+      QTest::keyClick(dialog, Qt::Key_Escape);  // the path was refused: give up
+    }
+    return;
   }
   answered_ = dialog;
+  answered_at_ = std::chrono::steady_clock::now();
   QWidget* focused = QApplication::focusWidget();
   auto* field = qobject_cast<QLineEdit*>(focused);
   const bool in_name_field =
       field && dialog->isAncestorOf(field) && field->objectName() == "fileNameEdit";
   seen_.push_back({dialog->windowTitle().toStdString(), in_name_field});
-  if (paths_.isEmpty()) {
+  const QString path = choose_(*dialog);
+  if (path.isEmpty()) {
     QTest::keyClick(focused ? focused : dialog, Qt::Key_Escape);
     return;
   }
   QWidget* target = in_name_field ? focused : dialog->findChild<QLineEdit*>("fileNameEdit");
-  type_text(target, paths_.takeFirst());
+  type_text(target, path);
   // The completion list that typing opened would take the Enter for itself.
   if (QCompleter* completer = static_cast<QLineEdit*>(target)->completer()) {
     completer->popup()->hide();

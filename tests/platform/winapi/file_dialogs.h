@@ -1,13 +1,15 @@
 #pragma once
 // Answers every file dialog the program opens as a user does: types the next
 // path into the field that has the focus and presses Enter, or presses Esc
-// when no path is left; asked whether to replace a file, says yes. Keeps what
-// each dialog showed.
+// when there is none; asked whether to replace a file, says yes. A dialog that
+// an answer did not close is given Esc. Keeps what each dialog showed.
 
 #include <QFileDialog>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,15 +21,19 @@ struct seen_dialog {
 
 class file_dialog_answerer {
  public:
+  // The path for each dialog, in turn.
   explicit file_dialog_answerer(QStringList paths = {});
+  // The path for a dialog, chosen when it opens; empty for none.
+  explicit file_dialog_answerer(std::function<QString(const QFileDialog&)> choose);
   const std::vector<seen_dialog>& seen() const { return seen_; }
 
  private:
   void answer_open_dialog();
   void confirm_replacement();
 
-  QStringList paths_;
-  QPointer<QFileDialog> answered_;  // the dialog answered last
+  std::function<QString(const QFileDialog&)> choose_;
+  QPointer<QFileDialog> answered_;  // the dialog answered last, while it is open
+  std::chrono::steady_clock::time_point answered_at_;
   QTimer timer_;
   // The question opens inside the dialog's answer, that is inside timer_'s own
   // call, where timer_ does not fire again.
