@@ -34,21 +34,25 @@ file_dialog_answerer::file_dialog_answerer(std::function<QString(const QFileDial
     : choose_(std::move(choose)) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { answer_open_dialog(); });
   timer_.start(5);
-  QObject::connect(&question_timer_, &QTimer::timeout, [this] { confirm_replacement(); });
+  QObject::connect(&question_timer_, &QTimer::timeout, [this] { answer_question(); });
   question_timer_.start(5);
 }
 
-void file_dialog_answerer::confirm_replacement() {
+void file_dialog_answerer::answer_question() {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     auto* question = qobject_cast<QMessageBox*>(top);
-    if (question && question->isVisible() && qobject_cast<QFileDialog*>(question->parent()) &&
-        question->button(QMessageBox::Yes)) {
+    if (!question || !question->isVisible() || !qobject_cast<QFileDialog*>(question->parent())) {
+      continue;
+    }
+    if (question->button(QMessageBox::Yes)) {
       if (!seen_.empty()) {
         seen_.back().replacement_confirmed = true;
       }
       question->button(QMessageBox::Yes)->click();
-      return;
+    } else if (question->button(QMessageBox::Ok)) {
+      question->button(QMessageBox::Ok)->click();  // the path was refused; Esc follows
     }
+    return;
   }
 }
 
@@ -76,6 +80,7 @@ void file_dialog_answerer::answer_open_dialog() {
     return;
   }
   QWidget* target = in_name_field ? focused : dialog->findChild<QLineEdit*>("fileNameEdit");
+  target->setFocus(Qt::MouseFocusReason);  // where the focus was not, a user clicks first
   type_text(target, path);
   // The completion list that typing opened would take the Enter for itself.
   if (QCompleter* completer = static_cast<QLineEdit*>(target)->completer()) {

@@ -1,8 +1,9 @@
 #pragma once
 // Answers every file dialog the program opens as a user does: types the next
 // path into the field that has the focus and presses Enter, or presses Esc
-// when there is none; asked whether to replace a file, says yes. A dialog that
-// an answer did not close is given Esc. Keeps what each dialog showed.
+// when there is none; asked whether to replace a file, says yes, and told a
+// path is refused, OK. A dialog that an answer did not close is given Esc. Keeps what each dialog
+// showed.
 
 #include <QFileDialog>
 #include <QPointer>
@@ -29,7 +30,7 @@ class file_dialog_answerer {
 
  private:
   void answer_open_dialog();
-  void confirm_replacement();
+  void answer_question();
 
   std::function<QString(const QFileDialog&)> choose_;
   QPointer<QFileDialog> answered_;  // the dialog answered last, while it is open
