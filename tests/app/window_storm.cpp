@@ -4,7 +4,8 @@
 // Enter while drawings run, left and right drags, a short drag followed at
 // once by a new text typed where the keyboard focus is, wheel bursts,
 // resizes (also behind an error box), minimise and restore, error boxes
-// dismissed late by a click or a key, Ctrl+0, Alt+Left and Alt+Right, zoom
+// dismissed late by a click or a key, Ctrl+S, Ctrl+O and Ctrl+Shift+C with
+// their dialogs answered (into a folder of the storm's), Ctrl+0, Alt+Left and Alt+Right, zoom
 // bands (some cancelled by Esc), Up and Down in the expression box, rests of
 // the pointer that show the readout, all fed through the toolkit's input so
 // that they wait in the program's queue and reach the window from inside the
@@ -19,6 +20,8 @@
 // prints the seed and the last gestures; every gesture also goes to standard
 // error as it is made.
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +34,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -38,6 +43,7 @@
 
 #include "app/window/main_window.h"
 #include "debug_options/checked_pool.h"
+#include "file_dialogs.h"
 #include "form_widgets.h"
 #include "message_boxes.h"
 #include "platform/user/user.h"
@@ -61,6 +67,24 @@ constexpr const char* long_drawing = "integral(sin(intvar*x),0,x,100000) tg(x)";
 constexpr auto box_grace = std::chrono::seconds(5);
 // Keys typed into the box are given this long to reach it.
 constexpr auto keys_grace = std::chrono::seconds(8);
+
+// A folder of the storm's own for the pictures it saves, gone with the storm.
+class scratch_pictures {
+ public:
+  scratch_pictures()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("corvale_storm_pictures_" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(folder_);
+  }
+  scratch_pictures(const scratch_pictures&) = delete;
+  scratch_pictures& operator=(const scratch_pictures&) = delete;
+  ~scratch_pictures() { std::filesystem::remove_all(folder_); }
+
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+ private:
+  std::filesystem::path folder_;
+};
 
 // The last gestures, for the report of a failure.
 class gesture_log {
@@ -220,6 +244,9 @@ class gesture_storm {
         break;
       case 20:
         hover();
+        break;
+      case 21:
+        picture_gesture();
         break;
       default:
         hold_or_release_a_button();
@@ -422,6 +449,47 @@ class gesture_storm {
       input_.move(w_.form, p);
       log_.add("move to " + text_of(p));
     }
+  }
+
+  // Ctrl+S, Ctrl+O or Ctrl+Shift+C; the dialogs are answered by pictures_.
+  void picture_gesture() {
+    switch (below(3)) {
+      case 0:
+        log_.add("Ctrl+S");
+        QTest::keyClick(w_.expression, Qt::Key_S, Qt::ControlModifier);
+        break;
+      case 1:
+        log_.add("Ctrl+O");
+        QTest::keyClick(w_.expression, Qt::Key_O, Qt::ControlModifier);
+        break;
+      default:
+        log_.add("Ctrl+Shift+C");
+        QTest::keyClick(w_.expression, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    }
+  }
+
+  // A save goes to a new file of the storm's folder, PNG or SVG; an open takes one saved
+  // before, or is cancelled when there is none yet.
+  QString choose_picture(const QFileDialog& dialog) {
+    if (dialog.acceptMode() == QFileDialog::AcceptSave) {
+      const std::string file =
+          pictures_.path("storm-" + std::to_string(saved_.size()) + (chance(50) ? ".png" : ".svg"));
+      saved_.push_back(file);
+      log_.add("the save dialog answered: " + file);
+      return QString::fromStdString(file);
+    }
+    std::vector<std::string> written;
+    std::copy_if(saved_.begin(), saved_.end(), std::back_inserter(written),
+                 [](const std::string& f) { return std::filesystem::exists(f); });
+    if (written.empty()) {
+      log_.add("the open dialog cancelled: nothing saved yet");
+      return {};
+    }
+    const std::string& file =
+        written[static_cast<std::size_t>(below(static_cast<int>(written.size())))];
+    log_.add("the open dialog answered: " + file);
+    return QString::fromStdString(file);
   }
 
   // Ctrl+0, Alt+Left, Alt+Right, or a zoom band released, left held or cancelled by Esc.
@@ -774,6 +842,9 @@ class gesture_storm {
   std::string unreadable_;  // the text without expressions of the final checks
   bool resized_behind_the_box_ = false;
   user_input input_;
+  scratch_pictures pictures_;
+  std::vector<std::string> saved_;  // the files the save dialogs were given
+  file_dialog_answerer dialogs_{[this](const QFileDialog& d) { return choose_picture(d); }};
   gesture_log log_;
   storm_counts counts_;
   std::string failure_;

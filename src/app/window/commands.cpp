@@ -66,10 +66,15 @@ void count_all() {
   } else if (text == "help") {
     help();
   } else {
-    create_funcs_vector(text);
-    show_all_funcs();
+    draw_expressions(text);
   }
   user::SetFocus(w.expression.handle);
+}
+
+void draw_expressions(const std::string& text) {
+  window().drawn_text = text;
+  create_funcs_vector(text);
+  show_all_funcs();
 }
 
 void help() {

@@ -10,6 +10,8 @@ namespace plotwork_test_main {
 
 winapi::forms::thandler_result on_go_click(winapi::forms::tmessage& m);
 void count_all();
+// Parses the text into the list and draws it: what the field shows from now on.
+void draw_expressions(const std::string& text);
 // Writes the vocabulary and the gestures into the table box.
 void help();
 // Parses the text of the expression box, read once by the command, into the

@@ -4,6 +4,7 @@
 // same state (commands.h, mouse.h); layout and painting are in layout.h.
 
 #include <optional>
+#include <string>
 
 #include "app/plot_state.h"
 #include "app/window/recall.h"
@@ -40,7 +41,9 @@ struct main_window {
   std::optional<user::LONG> last_notch;  // the time of the wheel's last notch
   gdi::POINT hover{};                    // where the pointer last moved with no button held
   recall_state recall;                   // the texts Up and Down walk through
-  plot_state* state = nullptr;           // the dictionary, list, picture and view, while run runs
+  // The text whose picture the field shows: the one last drawn, whatever the box holds since.
+  std::string drawn_text;
+  plot_state* state = nullptr;  // the dictionary, list, picture and view, while run runs
 };
 
 // The one instance.

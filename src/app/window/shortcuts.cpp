@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/window/picture_commands.h"
 #include "app/window/views.h"
 #include "app/window/zoom_band.h"
 #include "platform/user/constants.h"
@@ -16,6 +17,9 @@ std::span<const shortcut> shortcuts() {
       shortcut{0, user::VK_ESCAPE, on_cancel_band},
       // The hand that began the band with Ctrl may still hold it.
       shortcut{user::FCONTROL, user::VK_ESCAPE, on_cancel_band},
+      shortcut{user::FCONTROL, 'S', on_save_picture},
+      shortcut{user::FCONTROL, 'O', on_open_picture},
+      shortcut{user::FCONTROL | user::FSHIFT, 'C', on_copy_picture},
   };
   return table;
 }

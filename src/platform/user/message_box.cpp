@@ -5,22 +5,13 @@
 
 #include "platform/user/constants.h"
 #include "platform/user/user.h"
-#include "qt/capture.h"
-#include "qt/keyboard_focus.h"
-#include "qt/message_queue.h"
+#include "qt/modal_dialog.h"
 #include "qt/qt_application.h"
 #include "qt/window_table.h"
 
 namespace user {
 
-// Modal as the program sees it, not as the toolkit does: its owner keeps
-// being laid out and painted, its input is refused, and a request to close it
-// waits in the queue until the box is closed (the toolkit's own modality
-// would drop that request). The box takes the mouse capture away, since the
-// release that would end a drag can no longer arrive. It asks for the
-// keyboard itself and gives it back to whatever had it when dismissed: the
-// toolkit asks only for a window modal to it, and a plain X server has no
-// window manager to do either.
+// Modal as the program sees it (qt/modal_dialog.h).
 int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) {
   if (!detail::application()) {
     return 0;
@@ -33,20 +24,8 @@ int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type) 
   const QPointer<QMessageBox> box =
       new QMessageBox(icon, caption ? QString::fromUtf16(caption) : QString(),
                       text ? QString::fromUtf16(text) : QString(), QMessageBox::Ok, parent);
-  box->setWindowModality(Qt::NonModal);
-  const QPointer<QWidget> had_the_keyboard = detail::keyboard_holder();
-  detail::take_capture_away();
-  box->show();
-  box->activateWindow();
-  detail::run_modal([&] { return box && box->isVisible(); },
-                    [](const MSG& msg) {
-                      TranslateMessage(&msg);
-                      DispatchMessageA(&msg);
-                    });
+  detail::run_modal_dialog(box.data());
   delete box.data();
-  if (had_the_keyboard && had_the_keyboard->isVisible()) {
-    detail::give_focus(*had_the_keyboard);
-  }
   return IDOK;
 }
 

@@ -93,6 +93,20 @@ struct TRACKMOUSEEVENT {
   DWORD dwHoverTime;
 };
 
+// What a file dialog is asked and answers. lpstrFilter holds pairs of
+// NUL-terminated texts, a label and its patterns ("Рисунок PNG", "*.png"),
+// ended by an empty label; nFilterIndex counts the pairs from 1.
+struct OPENFILENAMEA {
+  HWND hwndOwner;
+  const char* lpstrFilter;
+  DWORD nFilterIndex;  // the pair shown first; on return, the one chosen
+  char* lpstrFile;     // the name shown first; on return, the whole path chosen
+  DWORD nMaxFile;      // the room at lpstrFile, its NUL included
+  const char* lpstrTitle;
+  DWORD Flags;              // OFN_...
+  const char* lpstrDefExt;  // appended (after a dot) to a name typed without an extension
+};
+
 struct ACCEL {
   BYTE fVirt;
   WORD key;

@@ -18,6 +18,8 @@
 // - a stale handle is ignored: messages to it yield 0.
 // Everything runs on the one thread that created the first window.
 
+#include <cstddef>
+
 #include "platform/user/types.h"
 
 namespace user {
@@ -109,6 +111,27 @@ BOOL hide_tip(HWND form);
 // A modal box with one OK button; while it is open the other windows take no
 // input and keep painting.
 int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type);
+
+// File dialogs, modal as the message box is. The desktop's own dialog where
+// the platform offers one, the toolkit's otherwise; the file-name field has
+// the focus, so a whole path typed there and Enter choose it. All texts are
+// UTF-8. FALSE when the dialog was cancelled or the path chosen does not fit
+// lpstrFile (which is then left as it was).
+BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
+BOOL GetOpenFileNameA(OPENFILENAMEA* dialog);
+
+// The clipboard. Between OpenClipboard and CloseClipboard the program puts
+// data in any number of formats; CloseClipboard offers them to the other
+// programs all at once, as one entry. A format is named by its MIME type
+// (RegisterClipboardFormatA("image/png")). Our own form of SetClipboardData:
+// it copies size bytes instead of taking a block of global memory. An
+// "image/png" is also offered as an image, for programs that read images
+// rather than files. FALSE when there is no window system.
+BOOL OpenClipboard(HWND owner);
+BOOL EmptyClipboard();
+UINT RegisterClipboardFormatA(const char* mime_type);
+BOOL SetClipboardData(UINT format, const void* bytes, std::size_t size);
+BOOL CloseClipboard();
 
 // Geometry in pixels. A form's window rectangle includes the frame the
 // window manager draws around it; its client area is empty while minimised.

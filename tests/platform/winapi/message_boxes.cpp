@@ -24,8 +24,8 @@ message_box_closer::message_box_closer() {
 
 void message_box_closer::close_open_box() {
   QMessageBox* box = open_message_box();
-  if (!box) {
-    return;
+  if (!box || !box->button(QMessageBox::Ok)) {
+    return;  // none, or a question of a dialog, which its answerer answers
   }
   seen_.push_back({box->windowTitle().toStdString(), box->text().toStdString()});
   box->button(QMessageBox::Ok)->click();

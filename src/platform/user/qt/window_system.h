@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/user/types.h"
+#include "qt/clipboard_state.h"
 #include "qt/queue_state.h"
 #include "qt/termination_watch.h"
 #include "qt/toolkit_start.h"
@@ -48,6 +49,7 @@ struct window_system {
   // The window that asked for the mouse capture last, until it lets go; it
   // may be destroyed meanwhile, which GetCapture checks.
   HWND captured = 0;
+  clipboard_state clipboard;      // the entry being put together, and the registered formats
   termination_watch termination;  // what a termination signal closes
   queue_state queue;              // the program's one message queue
   toolkit_ticker ticker;          // when the pump next asks the toolkit for input
