@@ -40,7 +40,7 @@ png_picture draw_png(const picture_request& request) {
   }
   png_picture png;
   std::string table;
-  png.report = draw_text(s, request.text, table);
+  png.report = draw_text(s, request.text, table, request.process_messages);
   gdi::GdiFlush();
   png.width = s.buf.sizex;
   png.height = s.buf.sizey;
@@ -60,7 +60,7 @@ drawing_report draw_svg(std::FILE* out, const std::string& name, const picture_r
                                        s.ratio.device_edge(s.dp.buf_size.y), record_of(request));
   s.canvas = svg.get();
   std::string table;
-  const drawing_report report = draw_text(s, request.text, table);
+  const drawing_report report = draw_text(s, request.text, table, request.process_messages);
   if (!svg->finish() || std::fflush(out) != 0 || std::ferror(out)) {
     throw picture_files::picture_error("cannot write " + name);
   }

@@ -2,9 +2,10 @@
 // The complete picture of a text in a view, drawn by the shared pass and
 // written as a PNG or an SVG: what corvale-cli render writes and what the
 // window saves and copies. A fresh state draws it, so that nothing of the
-// window's own pass is touched, and the pass pumps no messages.
+// window's own pass is touched; the window's pump may run inside it.
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "app/text_drawing.h"
@@ -19,6 +20,9 @@ struct picture_request {
   plotwork::tdrawing_params view;  // the size in logical pixels, the scale and the centre
   plotwork::tpixel_ratio ratio;    // device pixels per logical pixel
   picture_files::picture_format format = picture_files::picture_format::png;
+  // Run after every drawn interval, so that a window answers while its
+  // picture is drawn for a file; none when empty, as in corvale-cli.
+  std::function<void()> process_messages = {};
 };
 
 // Writes the picture to out and flushes it; `name` says where it goes in the

@@ -10,13 +10,14 @@
 
 namespace plotwork_test_main {
 
-drawing_report draw_text(plot_state& s, const std::string& text, std::string& table) {
+drawing_report draw_text(plot_state& s, const std::string& text, std::string& table,
+                         const std::function<void()>& process_messages) {
   drawing_report report;
   if (const auto unparsed = parse_text(text, s.d, s.funcs)) {
     report.parse_error = parse_error_message(text, unparsed->position);
   }
   const pass_hooks hooks{
-      .process_messages = {},
+      .process_messages = process_messages,
       .table_wanted = [] { return true; },
       .set_table = [&](const std::string& t) { table = t; },
       .re_paint = [] {},

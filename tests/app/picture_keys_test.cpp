@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -67,8 +68,12 @@ std::vector<std::uint32_t> image_rows(const QImage& image) {
 // What corvale-cli render writes for the field's text and view.
 std::string rendered(const std::string& text, picture_format format) {
   app::drawing_report report;
-  return app::render_picture(
-      {.text = text, .view = state().dp, .ratio = state().ratio, .format = format}, report);
+  return app::render_picture({.text = text,
+                              .view = state().dp,
+                              .ratio = state().ratio,
+                              .format = format,
+                              .process_messages = {}},
+                             report);
 }
 
 class picture_keys : public scratch_folder_test {
@@ -179,6 +184,30 @@ TEST_F(picture_keys, ctrl_s_during_a_long_drawing_saves_the_complete_picture) {
       field_rows(state().buf),
       image_rows(QImage::fromData(QByteArray::fromStdString(rendered(slow, picture_format::png)))));
   EXPECT_EQ(debug_options::d_pool.misuses(), 0u);
+}
+
+// The window goes on answering while a save draws its picture: a timer fires while the SVG
+// is written into its temporary, and the file is then still the whole picture.
+TEST_F(picture_keys, the_window_answers_while_a_save_draws) {
+  const char* const slow = "integral(sin(intvar*x),0,1,20000) tg(x)";
+  run_command(slow);
+  const std::string file = path("answering.svg");
+  const file_dialog_answerer answerer({QString::fromStdString(file)});
+  bool answered_while_drawing = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    const std::vector<std::string> names = entries();
+    answered_while_drawing |= std::any_of(names.begin(), names.end(), [](const std::string& n) {
+      return n.starts_with(".answering.svg.");
+    });
+  });
+  watch.start(5);
+  QTest::keyClick(w.expression, Qt::Key_S, Qt::ControlModifier);
+  pump();
+  watch.stop();
+  ASSERT_EQ(answerer.seen().size(), 1u);
+  EXPECT_TRUE(answered_while_drawing);
+  EXPECT_TRUE(contents_of(file) == rendered(slow, picture_format::svg));
 }
 
 // A write that fails (here past the file size limit, as a full disk or a quota fails it)
@@ -306,8 +335,11 @@ TEST_F(picture_keys, the_command_line_starts_from_a_pictures_record) {
   view.shiftx = -0.7L;
   view.shifty = 1.0L / 7.0L;
   const std::string file = path("start.svg");
-  app::save_picture(file,
-                    {.text = "x*x 1/x", .view = view, .ratio = {}, .format = picture_format::svg});
+  app::save_picture(file, {.text = "x*x 1/x",
+                           .view = view,
+                           .ratio = {},
+                           .format = picture_format::svg,
+                           .process_messages = {}});
   std::string arguments[] = {"corvale", file};
   char* argv[] = {arguments[0].data(), arguments[1].data()};
   const auto asked = app::read_command_line(2, argv);

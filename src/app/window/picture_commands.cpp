@@ -29,12 +29,24 @@ void copy_to_clipboard(const std::string& png, const std::string& svg) {
   user::CloseClipboard();
 }
 
+// The window goes on answering while the picture is drawn for a file or the
+// clipboard, as during its own pass; once the form is gone the drawing ends
+// without a pump, so that what was asked for is still written whole.
+void pump_while_the_form_is_there() {
+  if (user::IsWindow(window().form.handle)) {
+    forms::process_messages();
+  }
+}
+
 }  // namespace
 
 picture_request shown_picture(picture_format format) {
   const main_window& w = window();
-  picture_request request{
-      .text = w.drawn_text, .view = w.state->dp, .ratio = w.state->ratio, .format = format};
+  picture_request request{.text = w.drawn_text,
+                          .view = w.state->dp,
+                          .ratio = w.state->ratio,
+                          .format = format,
+                          .process_messages = pump_while_the_form_is_there};
   request.view.stop = false;
   return request;
 }
