@@ -32,10 +32,12 @@ expect_field typed "sin(x) cos(x)"
 # A left drag by (+50, -20) pixels pans by (-0.5, -0.2) units.
 xdotool mousemove --window "$window" "$(px 400)" "$(px 150)" mousedown 1
 xdotool mousemove --window "$window" "$(px 450)" "$(px 130)" mouseup 1
+pointer_off_the_windows  # no readout over the field it compares
 expect_field panned --center -0.5,-0.2 "sin(x) cos(x)"
 
 # A wheel step up at the field's centre zooms by 1.5 about it.
 xdotool mousemove --window "$window" "$(px 450)" "$(px 150)" click 4
+pointer_off_the_windows  # no readout over the field it compares
 expect_field zoomed --scale 150 --center -0.5,-0.2 "sin(x) cos(x)"
 
 # An emptied box leaves the grid on a clear field, and a pan keeps it clear: 75 pixels right at
@@ -44,6 +46,7 @@ command ""
 expect_field emptied --scale 150 --center -0.5,-0.2 ""
 xdotool mousemove --window "$window" "$(px 400)" "$(px 150)" mousedown 1
 xdotool mousemove --window "$window" "$(px 475)" "$(px 150)" mouseup 1
+pointer_off_the_windows  # no readout over the field it compares
 expect_field "emptied-panned" --scale 150 --center -1,-0.2 ""
 
 command exit

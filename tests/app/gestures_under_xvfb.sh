@@ -99,6 +99,7 @@ xdotool windowmap --sync "$window"
 xdotool mousemove --window "$window" 350 200
 sleep 0.3
 xdotool mousemove --window "$window" 420 100
+pointer_off_the_windows  # no readout over the field it compares
 expect_field "moved after the drag ended" --center -0.5,-0.2 x
 
 # A close request while an error box is open closes once the box is dismissed.

@@ -40,6 +40,7 @@ expect_field start x
 xdotool mousemove --window "$window" 400 150 mousedown 1
 xdotool mousemove --window "$window" 450 130 mouseup 1
 xdotool mousemove --window "$window" 450 150 click 4
+pointer_off_the_windows  # no readout over the field it compares
 expect_field moved --scale 150 --center -0.5,-0.2 x
 
 xdotool key ctrl+s

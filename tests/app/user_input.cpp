@@ -39,6 +39,10 @@ QWidget* user_input::focus(QWidget* fallback) {
   return focused ? focused : fallback;
 }
 
+bool user_input::keys_go_to(QWidget* window) const {
+  return !x_ || x_->keys_go_to(static_cast<unsigned long>(window->winId()));
+}
+
 // The screen's pixels are the toolkit's logical ones times the scale; the
 // server says where the window is.
 QPoint user_input::on_screen(QWidget* on, QPoint at) const {

@@ -35,6 +35,9 @@ class user_input {
 
   // What the toolkit holds as the keyboard focus, or fallback.
   static QWidget* focus(QWidget* fallback);
+  // Whether the keys typed now go to the window (on X, as the server has it;
+  // elsewhere always).
+  bool keys_go_to(QWidget* window) const;
 
  private:
   QPoint on_screen(QWidget* on, QPoint at) const;

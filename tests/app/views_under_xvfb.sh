@@ -43,6 +43,7 @@ expect_field start x
 # A pan by (+50, -20) and a notch at the centre, then Ctrl+0, Alt+Left, Alt+Right.
 drag_from_to 400 150 450 130
 xdotool mousemove --window "$window" 450 150 click 4
+pointer_off_the_windows  # no readout over the field it compares
 expect_field moved --scale 150 --center -0.5,-0.2 x
 xdotool key ctrl+0
 expect_field reset x
@@ -61,12 +62,14 @@ field_shot banding 300x300
 [ "$(differing banding start-cli)" != "0" ] || fail "the band is not on the screen"
 xdotool key Escape
 xdotool mouseup 1 keyup ctrl
+pointer_off_the_windows  # no readout over the field it compares
 expect_field cancelled x
 # Again, released: its centre (90, 70) of the field goes to the centre, the
 # scale times min(300 / 80, 300 / 60).
 xdotool keydown ctrl mousemove --window "$window" 350 40 mousedown 1
 xdotool mousemove --window "$window" 380 60 mousemove --window "$window" 430 100 mouseup 1
 xdotool keyup ctrl
+pointer_off_the_windows  # no readout over the field it compares
 expect_field banded --scale 375 --center -0.6,0.8 x
 command exit
 expect_clean_end "exit"
@@ -80,6 +83,7 @@ field_shot fresh 600x500
 expect_field_as fresh-again fresh 600x500
 drag_from_to 500 250 530 200
 xdotool mousemove --window "$window" 600 100 click 5
+pointer_off_the_windows  # no readout over the field it compares
 xdotool windowsize --sync "$window" 1000 600
 sleep 0.5
 xdotool windowsize --sync "$window" 900 500

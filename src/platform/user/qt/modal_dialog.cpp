@@ -1,8 +1,10 @@
 #include "qt/modal_dialog.h"
 
 #include <QPointer>
+#include <optional>
 
 #include "platform/user/user.h"
+#include "qt/box_in_front.h"
 #include "qt/capture.h"
 #include "qt/keyboard_focus.h"
 #include "qt/message_queue.h"
@@ -16,6 +18,10 @@ void run_modal_dialog(QWidget* widget) {
   take_capture_away();
   dialog->show();
   dialog->activateWindow();
+  std::optional<box_in_front> in_front;
+  if (QWidget* const owner = dialog->parentWidget()) {
+    in_front.emplace(*dialog, *owner);
+  }
   run_modal([&] { return dialog && dialog->isVisible(); },
             [](const MSG& msg) {
               TranslateMessage(&msg);

@@ -10,7 +10,8 @@ namespace user::detail {
 // and a request to close it waits until the dialog has gone (the toolkit's
 // own modality would drop that request). The dialog takes the mouse capture
 // away, since the release that would end a drag can no longer arrive. It asks
-// for the keyboard itself and gives it back to whatever had it once hidden:
+// for the keyboard itself, takes it back whenever its owner is activated
+// (qt/box_in_front.h), and gives it back to whatever had it once hidden:
 // the toolkit asks only for a window modal to it, and a plain X server has no
 // window manager to do either.
 void run_modal_dialog(QWidget* dialog);
