@@ -59,6 +59,9 @@ using clock_type = std::chrono::steady_clock;
 
 constexpr const char* final_text = "sin(x) cos(x) x*x/4";
 constexpr const char* parse_error_prefix = "Не удаётся распознать \"";
+// While a save's dialog has the keyboard, a text typed for the box goes into its name field, as
+// a user's would; a name such as "1/x" names a folder that is not there.
+constexpr const char* save_error_prefix = "Не удаётся сохранить график в \"";
 // Texts with no expression to draw: the field must still be the one corvale-cli draws.
 constexpr const char* texts_without_expressions[] = {"", "((", "   ", "(x"};
 // A drawing long enough that a drag and a new text reach it while it runs.
@@ -634,7 +637,8 @@ class gesture_storm {
     }
     ++counts_.boxes;
     const std::string text = box->text().toStdString();
-    if (box->windowTitle() != "ERROR" || !text.starts_with(parse_error_prefix)) {
+    if (box->windowTitle() != "ERROR" ||
+        !(text.starts_with(parse_error_prefix) || text.starts_with(save_error_prefix))) {
       fail("an error box nobody asked for: " + text);
     }
     dismissed_box_ = box;
