@@ -17,6 +17,13 @@ storm_seconds=${STORM_SECONDS:-30}
 logs=build-fuzz/logs
 failed=0
 
+# bounded SECONDS COMMAND...: a step that hangs fails instead of holding the
+# run. The window takes a termination signal as a close, which waits behind an
+# open dialog, so a kill follows.
+bounded() {
+  timeout -k 10 "$@"
+}
+
 # fail LOG: shows the end of the log and marks the whole run failed.
 fail() {
   echo "  last lines of $1:"
@@ -39,7 +46,7 @@ build() {
 sanitized() {
   local name=$1${4:+.$4} start=$SECONDS
   local log=$logs/$name.log
-  QT_QPA_PLATFORM=offscreen build-fuzz/tests/"$2"/"$1" --gtest_filter="$3" >"$log" 2>&1
+  QT_QPA_PLATFORM=offscreen bounded 600 build-fuzz/tests/"$2"/"$1" --gtest_filter="$3" >"$log" 2>&1
   local status=$? passed
   passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\..*/\1/p' "$log")
   printf 'sanitized %-32s %4d s  %s tests passed\n' "$name" $((SECONDS - start)) "${passed:-0}"
@@ -89,7 +96,8 @@ export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 # storm: random gestures on the window; its summary line, or its log's tail.
 storm() {
   local log=$logs/window_storm.log start=$SECONDS
-  QT_QPA_PLATFORM=offscreen build-fuzz/tests/app/window_storm "$storm_seconds" >"$log" 2>&1
+  QT_QPA_PLATFORM=offscreen bounded $((storm_seconds * 3 + 60)) build-fuzz/tests/app/window_storm \
+    "$storm_seconds" >"$log" 2>&1
   local status=$?
   printf 'sanitized %-32s %4d s  %s\n' window_storm $((SECONDS - start)) \
     "$(sed -n 's/^window storm: seed \(.*\)/seed \1/p' "$log" | tail -n 1)"

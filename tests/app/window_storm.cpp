@@ -402,7 +402,20 @@ class gesture_storm {
                               : "none") +
            (input_.keys_go_to(w_.form) ? ", the server sends keys to the window"
                                        : ", the server sends keys elsewhere") +
-           (user::GetCapture() != 0 ? ", the capture is held" : "");
+           (user::GetCapture() != 0 ? ", the capture is held" : "") + other_windows_shown();
+  }
+
+  // The windows other than the form that are shown, as ", also shown: QFileDialog "title"".
+  std::string other_windows_shown() const {
+    std::string shown;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+      if (top != w_.form && top->isVisible()) {
+        shown += std::string(shown.empty() ? ", also shown:" : ",") + " " +
+                 top->metaObject()->className() + " \"" + top->windowTitle().toStdString() + "\"" +
+                 (top->isActiveWindow() ? " (active)" : "");
+      }
+    }
+    return shown;
   }
 
   QPoint in_field() const {
@@ -724,7 +737,24 @@ class gesture_storm {
       dismiss_box();
       return false;
     }
-    return true;
+    return !open_file_dialog();  // the dialog answerer closes it
+  }
+
+  // A file dialog opened by a key still queued when a final text was typed
+  // refuses that text's keys, as the window does behind any box; once the
+  // answerer has closed the dialog a user types the text again.
+  bool typed_behind_a_dialog(const std::string& text) {
+    if (open_file_dialog()) {
+      retype_ = true;
+      return true;
+    }
+    if (std::exchange(retype_, false)) {
+      log_.add("a file dialog took the keys; type again: \"" + text + "\"");
+      type_command(text);
+      check_deadline_ = clock_type::now() + std::chrono::seconds(20);
+      return true;
+    }
+    return false;
   }
 
   void begin_text_without_expressions() {
@@ -742,6 +772,9 @@ class gesture_storm {
   // Its box (if it has one) stays open over a resize or two, then goes; the
   // field and the table are then the ones corvale-cli gives for the text.
   void check_text_without_expressions() {
+    if (typed_behind_a_dialog(unreadable_)) {
+      return;
+    }
     if (open_message_box()) {
       if (!resized_behind_the_box_) {
         for (int i = below(2); i >= 0; --i) {
@@ -787,6 +820,9 @@ class gesture_storm {
   // ones corvale-cli gives for the last text and the view the storm left.
   // Then "exit" typed into the box ends the program's loop.
   void check_last_text() {
+    if (typed_behind_a_dialog(final_text)) {
+      return;
+    }
     if (open_message_box()) {
       dismiss_box();  // a text typed before the last one failed; the last waits behind its box
       return;
@@ -834,11 +870,14 @@ class gesture_storm {
            (table_same ? "is the same" : "differs");
   }
 
-  // After a failure: the boxes go and the window is asked to close, so that
-  // the program ends and reports.
+  // After a failure: the boxes and dialogs go and the window is asked to
+  // close, so that the program ends and reports (a close waits for them).
   void abandon() {
     while (QMessageBox* box = open_message_box()) {
       box->button(QMessageBox::Ok)->click();
+    }
+    while (QFileDialog* dialog = open_file_dialog()) {
+      dialog->reject();
     }
     w_.form->close();
   }
@@ -873,6 +912,7 @@ class gesture_storm {
   std::string dismissal_tries_;
   std::string unreadable_;  // the text without expressions of the final checks
   bool resized_behind_the_box_ = false;
+  bool retype_ = false;  // a final text was typed while a file dialog was open
   user_input input_;
   scratch_pictures pictures_;
   std::vector<std::string> saved_;  // the files the save dialogs were given

@@ -11,8 +11,6 @@
 
 #include "form_widgets.h"
 
-namespace {
-
 QFileDialog* open_file_dialog() {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     auto* dialog = qobject_cast<QFileDialog*>(top);
@@ -22,8 +20,6 @@ QFileDialog* open_file_dialog() {
   }
   return nullptr;
 }
-
-}  // namespace
 
 file_dialog_answerer::file_dialog_answerer(QStringList paths)
     : file_dialog_answerer([paths](const QFileDialog&) mutable {
@@ -56,10 +52,29 @@ void file_dialog_answerer::answer_question() {
   }
 }
 
+// A dialog that came up without the keyboard (its owner was minimised, or
+// another window was activated after it) is clicked into after a while, as a
+// user does; the click activates it as a window manager would.
+void file_dialog_answerer::click_into_if_left_behind(QFileDialog& dialog) {
+  const auto now = std::chrono::steady_clock::now();
+  if (shown_inactive_ != &dialog) {
+    shown_inactive_ = &dialog;
+    inactive_since_ = now;
+  } else if (now - inactive_since_ > std::chrono::milliseconds(500)) {
+    dialog.activateWindow();
+    inactive_since_ = now;
+  }
+}
+
 void file_dialog_answerer::answer_open_dialog() {
   QFileDialog* dialog = open_file_dialog();
-  if (!dialog || !dialog->isActiveWindow()) {
-    return;  // none, or one not yet in front to type into
+  if (!dialog) {
+    shown_inactive_ = nullptr;
+    return;
+  }
+  if (!dialog->isActiveWindow()) {
+    click_into_if_left_behind(*dialog);
+    return;  // not yet in front to type into
   }
   if (dialog == answered_) {
     if (std::chrono::steady_clock::now() - answered_at_ > std::chrono::seconds(1)) {

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+// The file dialog on the screen, if any.
+QFileDialog* open_file_dialog();
+
 struct seen_dialog {
   std::string title;
   bool name_field_focused;             // the focus was in the dialog's file-name field
@@ -31,10 +34,13 @@ class file_dialog_answerer {
  private:
   void answer_open_dialog();
   void answer_question();
+  void click_into_if_left_behind(QFileDialog& dialog);
 
   std::function<QString(const QFileDialog&)> choose_;
   QPointer<QFileDialog> answered_;  // the dialog answered last, while it is open
   std::chrono::steady_clock::time_point answered_at_;
+  QPointer<QFileDialog> shown_inactive_;  // the dialog seen open without the keyboard
+  std::chrono::steady_clock::time_point inactive_since_;
   QTimer timer_;
   // The question opens inside the dialog's answer, that is inside timer_'s own
   // call, where timer_ does not fire again.
