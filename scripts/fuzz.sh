@@ -96,7 +96,7 @@ export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 # storm: random gestures on the window; its summary line, or its log's tail.
 storm() {
   local log=$logs/window_storm.log start=$SECONDS
-  QT_QPA_PLATFORM=offscreen bounded $((storm_seconds * 3 + 60)) build-fuzz/tests/app/window_storm \
+  QT_QPA_PLATFORM=offscreen bounded $((storm_seconds + 240)) build-fuzz/tests/app/window_storm \
     "$storm_seconds" >"$log" 2>&1
   local status=$?
   printf 'sanitized %-32s %4d s  %s\n' window_storm $((SECONDS - start)) \

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -208,6 +209,50 @@ TEST_F(picture_keys, the_window_answers_while_a_save_draws) {
   ASSERT_EQ(answerer.seen().size(), 1u);
   EXPECT_TRUE(answered_while_drawing);
   EXPECT_TRUE(contents_of(file) == rendered(slow, picture_format::svg));
+}
+
+// Saves and copies asked for while a picture is drawn for a file wait for it instead of
+// drawing inside its pump: the files are written in the order asked, never one while an
+// earlier one is still being drawn, and three copies asked meanwhile come to one.
+TEST_F(picture_keys, saves_and_copies_asked_during_a_save_wait_their_turn) {
+  const char* const slow = "integral(sin(intvar*x),0,1,20000) tg(x)";
+  run_command(slow);
+  const std::string first = path("first.svg");
+  const std::string second = path("second.png");
+  const file_dialog_answerer answerer(
+      {QString::fromStdString(first), QString::fromStdString(second)});
+  int clipboard_changes = 0;
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, w.form,
+                   [&] { ++clipboard_changes; });
+  bool asked = false;
+  bool second_while_first_drawn = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    const std::vector<std::string> names = entries();
+    const bool first_drawn = std::any_of(names.begin(), names.end(), [](const std::string& n) {
+      return n.starts_with(".first.svg.");
+    });
+    second_while_first_drawn |= first_drawn && std::filesystem::exists(second);
+    if (first_drawn && !asked) {
+      asked = true;
+      QTest::keyClick(w.expression, Qt::Key_S, Qt::ControlModifier);
+      for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(w.expression, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+      }
+    }
+  });
+  watch.start(5);
+  press(Qt::Key_S, Qt::ControlModifier);
+  watch.stop();
+  ASSERT_TRUE(asked);
+  ASSERT_EQ(answerer.seen().size(), 2u);
+  EXPECT_FALSE(second_while_first_drawn);
+  EXPECT_TRUE(contents_of(first) == rendered(slow, picture_format::svg));
+  EXPECT_TRUE(contents_of(second) == rendered(slow, picture_format::png));
+  EXPECT_EQ(clipboard_changes, 1);
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->data("image/png").toStdString() == rendered(slow, picture_format::png));
 }
 
 // A write that fails (here past the file size limit, as a full disk or a quota fails it)

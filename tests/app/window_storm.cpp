@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -36,6 +37,7 @@
 #include <deque>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -70,6 +72,10 @@ constexpr const char* long_drawing = "integral(sin(intvar*x),0,x,100000) tg(x)";
 constexpr auto box_grace = std::chrono::seconds(5);
 // Keys typed into the box are given this long to reach it.
 constexpr auto keys_grace = std::chrono::seconds(8);
+// How long the window may take, once the storm ends, to come back calm for the final texts:
+// a picture for a file or the clipboard of the storm's longest drawing, drawn twice for a
+// copy, under the sanitizers on a loaded machine.
+constexpr auto calm_grace = std::chrono::seconds(120);
 
 // A folder of the storm's own for the pictures it saves, gone with the storm.
 class scratch_pictures {
@@ -134,6 +140,8 @@ class gesture_storm {
         deadline_(clock_type::now() + std::chrono::duration_cast<clock_type::duration>(
                                           std::chrono::duration<double>(seconds))) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &timer_,
+                     [this] { copy_pending_ = false; });
     timer_.setSingleShot(true);
     timer_.start(50);
   }
@@ -158,7 +166,7 @@ class gesture_storm {
   }
 
   void step() {
-    if (box_outlived_its_dismissal()) {
+    if (box_outlived_its_dismissal() || being_minimised()) {
       return;
     }
     switch (phase_) {
@@ -496,7 +504,12 @@ class gesture_storm {
   }
 
   // Ctrl+S, Ctrl+O or Ctrl+Shift+C; the dialogs are answered by pictures_.
+  // A user saves or copies again once the last save or copy is done, and not
+  // while a box or a dialog would refuse the keys.
   void picture_gesture() {
+    if (picture_pending() || open_message_box() || open_file_dialog()) {
+      return;
+    }
     switch (below(3)) {
       case 0:
         log_.add("Ctrl+S");
@@ -508,9 +521,19 @@ class gesture_storm {
         break;
       default:
         log_.add("Ctrl+Shift+C");
+        copy_pending_ = true;
         QTest::keyClick(w_.expression, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         break;
     }
+  }
+
+  // A save answered whose file is not there yet, or a copy not yet on the
+  // clipboard. A picture drawn for either can take as long as a long drawing.
+  bool picture_pending() {
+    if (save_pending_ && std::filesystem::exists(saved_.back())) {
+      save_pending_ = false;
+    }
+    return save_pending_ || copy_pending_;
   }
 
   // A save goes to a new file of the storm's folder, PNG or SVG; an open takes one saved
@@ -520,6 +543,7 @@ class gesture_storm {
       const std::string file =
           pictures_.path("storm-" + std::to_string(saved_.size()) + (chance(50) ? ".png" : ".svg"));
       saved_.push_back(file);
+      save_pending_ = true;
       log_.add("the save dialog answered: " + file);
       return QString::fromStdString(file);
     }
@@ -630,7 +654,23 @@ class gesture_storm {
       ++counts_.minimised;
       log_.add("minimise");
       w_.form->showMinimized();
+      minimise_asked_at_ = clock_type::now();
     }
+  }
+
+  // A window manager hides a window some time after it is asked to: a user
+  // sees it go before doing anything else, or a restore could come first and
+  // the window vanish under the keys typed next.
+  bool being_minimised() {
+    if (!input_.real_x() || !minimise_asked_at_) {
+      return false;
+    }
+    if (w_.form->isMinimized() ||
+        clock_type::now() - *minimise_asked_at_ > std::chrono::seconds(1)) {
+      minimise_asked_at_.reset();
+      return false;
+    }
+    return true;
   }
 
   // A user reads a box for a while; meanwhile the storm goes on behind it.
@@ -654,6 +694,7 @@ class gesture_storm {
         !(text.starts_with(parse_error_prefix) || text.starts_with(save_error_prefix))) {
       fail("an error box nobody asked for: " + text);
     }
+    save_pending_ &= !text.starts_with(save_error_prefix);
     dismissed_box_ = box;
     dismissed_by_keys_ = chance(75);
     dismissed_since_ = clock_type::now();
@@ -723,21 +764,41 @@ class gesture_storm {
     return true;
   }
 
-  // Buttons released, the window restored, every box dismissed: a calm window
-  // for the final checks.
+  // Buttons released, the window restored and given the keyboard, every box
+  // dismissed: a calm window for the final checks.
   bool calm_down() {
     if (held_ != Qt::NoButton) {
       input_.release(w_.form, held_, in_form());
       held_ = Qt::NoButton;
     }
-    if (w_.form->isMinimized()) {
-      input_.restore(w_.form);
+    if (clock_type::now() > deadline_ + calm_grace) {
+      fail("the window never calmed down for the final texts: " + where_the_keyboard_is() +
+           (picture_pending() ? ", a picture for a file or the clipboard is still drawn" : ""));
+      return false;
+    }
+    if (picture_pending()) {
+      return false;
+    }
+    if (w_.form->isMinimized() || !input_.keys_go_to(w_.form)) {
+      bring_back_to_type();
+      return false;
     }
     if (open_message_box()) {
       dismiss_box();
       return false;
     }
     return !open_file_dialog();  // the dialog answerer closes it
+  }
+
+  // A window just minimised may not say so yet while its window manager
+  // hides it: a user brings it back (again, now and then) before typing.
+  void bring_back_to_type() {
+    const auto now = clock_type::now();
+    if (now - brought_back_at_ > std::chrono::milliseconds(500)) {
+      log_.add("bring the window back, to type");
+      input_.restore(w_.form);
+      brought_back_at_ = now;
+    }
   }
 
   // A file dialog opened by a key still queued when a final text was typed
@@ -912,7 +973,12 @@ class gesture_storm {
   std::string dismissal_tries_;
   std::string unreadable_;  // the text without expressions of the final checks
   bool resized_behind_the_box_ = false;
-  bool retype_ = false;  // a final text was typed while a file dialog was open
+  clock_type::time_point brought_back_at_;
+  std::optional<clock_type::time_point> minimise_asked_at_;  // until the window is minimised
+  bool retype_ = false;
+  bool save_pending_ = false;  // the last save answered is not yet written
+  bool copy_pending_ = false;  // the last copy asked for is not yet on the clipboard  // a final
+                               // text was typed while a file dialog was open
   user_input input_;
   scratch_pictures pictures_;
   std::vector<std::string> saved_;  // the files the save dialogs were given

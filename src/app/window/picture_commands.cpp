@@ -4,6 +4,7 @@
 
 #include "app/window/file_dialog.h"
 #include "app/window/main_window.h"
+#include "app/window/picture_queue.h"
 #include "picture_files/picture_error.h"
 #include "platform/user/user.h"
 #include "platform/winapi/message_loop.h"
@@ -38,6 +39,26 @@ void pump_while_the_form_is_there() {
   }
 }
 
+void save(const std::string& path, const picture_request& request) {
+  errno = 0;
+  try {
+    save_picture(path, request);
+  } catch (const picture_files::picture_error& e) {
+    show_file_failure("Не удаётся сохранить график в", path, e, errno);
+  } catch (const runtime::replaced_file_error& e) {
+    show_file_failure("Не удаётся сохранить график в", path, e, errno);
+  }
+}
+
+void copy(const picture_request& png, const picture_request& svg) {
+  drawing_report report;
+  try {
+    copy_to_clipboard(render_picture(png, report), render_picture(svg, report));
+  } catch (const picture_files::picture_error& e) {
+    forms::show_error("Не удаётся скопировать график!\n" + std::string(e.what()));
+  }
+}
+
 }  // namespace
 
 picture_request shown_picture(picture_format format) {
@@ -52,16 +73,10 @@ picture_request shown_picture(picture_format format) {
 }
 
 void save_shown_picture(const std::string& path) {
-  const picture_request request =
+  picture_request request =
       shown_picture(picture_files::format_named_by(path).value_or(picture_format::png));
-  errno = 0;
-  try {
-    save_picture(path, request);
-  } catch (const picture_files::picture_error& e) {
-    show_file_failure("Не удаётся сохранить график в", path, e, errno);
-  } catch (const runtime::replaced_file_error& e) {
-    show_file_failure("Не удаётся сохранить график в", path, e, errno);
-  }
+  draw_in_turn(picture_job_kind::save,
+               [path, request = std::move(request)] { save(path, request); });
 }
 
 forms::thandler_result on_save_picture(forms::tmessage&) {
@@ -73,14 +88,9 @@ forms::thandler_result on_save_picture(forms::tmessage&) {
 }
 
 forms::thandler_result on_copy_picture(forms::tmessage&) {
-  drawing_report report;
-  try {
-    const std::string png = render_picture(shown_picture(picture_format::png), report);
-    const std::string svg = render_picture(shown_picture(picture_format::svg), report);
-    copy_to_clipboard(png, svg);
-  } catch (const picture_files::picture_error& e) {
-    forms::show_error("Не удаётся скопировать график!\n" + std::string(e.what()));
-  }
+  draw_in_turn(picture_job_kind::copy,
+               [png = shown_picture(picture_format::png),
+                svg = shown_picture(picture_format::svg)] { copy(png, svg); });
   return {0, false};
 }
 

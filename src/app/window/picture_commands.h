@@ -20,9 +20,10 @@ winapi::forms::thandler_result on_open_picture(winapi::forms::tmessage& m);
 // What the field shows, as a request for its picture in that format.
 picture_request shown_picture(picture_files::picture_format format);
 
-// Writes the field's picture to path, PNG unless the name ends in ".svg"; a
-// failure shows a box naming the file and the cause, and an existing file
-// stays as it was.
+// Writes the field's picture to path, PNG unless the name ends in ".svg",
+// once any picture already being drawn for a file or the clipboard is done
+// (picture_queue.h); a failure shows a box naming the file and the cause, and
+// an existing file stays as it was.
 void save_shown_picture(const std::string& path);
 
 // Reads the record of the picture at path, puts its text into the expression
