@@ -319,6 +319,7 @@ class gesture_storm {
   // As a user replaces the text: the box clicked, Ctrl+A, Backspace, the
   // text, Enter, each key typed where the keyboard focus is.
   void type_command(const std::string& text) {
+    let_go("to type");
     if (input_.real_x() && w_.form->isMinimized()) {
       log_.add("restore, to type");  // the server sends no keys to a hidden window
       input_.restore(w_.form);
@@ -467,8 +468,21 @@ class gesture_storm {
     return from;
   }
 
+  // While a button is held the server sends every click to the window that
+  // got its press, and the window took the keyboard with that press: a user
+  // lets go before clicking elsewhere or typing.
+  void let_go(const char* why) {
+    if (held_ == Qt::NoButton) {
+      return;
+    }
+    input_.release(w_.form, held_, in_form());
+    held_ = Qt::NoButton;
+    log_.add(std::string("release the held button, ") + why);
+  }
+
   void drag(Qt::MouseButton button, const char* name) {
     ++counts_.drags;
+    let_go("to drag again");
     const QPoint from = drag_start(button);
     input_.press(w_.form, button, from);
     std::string path = std::string(name) + " drag from " + text_of(from);
@@ -581,6 +595,7 @@ class gesture_storm {
   }
 
   void zoom_band() {
+    let_go("to draw a band");
     const QPoint from = in_form();
     const QPoint to = anywhere();
     QTest::mousePress(w_.form, Qt::LeftButton, Qt::ControlModifier, from);
@@ -703,13 +718,7 @@ class gesture_storm {
   }
 
   void try_to_dismiss(QMessageBox& box) {
-    if (held_ != Qt::NoButton) {
-      // While a button is held the server sends every click to the window
-      // that got its press: a user lets go first.
-      input_.release(w_.form, held_, in_form());
-      held_ = Qt::NoButton;
-      log_.add("release the held button, to reach the box");
-    }
+    let_go("to reach the box");
     if (w_.form->isMinimized()) {
       // A window manager hides the box with the window it belongs to: the
       // window comes back first, as a user brings it back to reach the box.
@@ -767,10 +776,7 @@ class gesture_storm {
   // Buttons released, the window restored and given the keyboard, every box
   // dismissed: a calm window for the final checks.
   bool calm_down() {
-    if (held_ != Qt::NoButton) {
-      input_.release(w_.form, held_, in_form());
-      held_ = Qt::NoButton;
-    }
+    let_go("to calm down");
     if (clock_type::now() > deadline_ + calm_grace) {
       fail("the window never calmed down for the final texts: " + where_the_keyboard_is() +
            (picture_pending() ? ", a picture for a file or the clipboard is still drawn" : ""));
