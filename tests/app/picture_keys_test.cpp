@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -253,6 +255,70 @@ TEST_F(picture_keys, saves_and_copies_asked_during_a_save_wait_their_turn) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
   EXPECT_TRUE(data->data("image/png").toStdString() == rendered(slow, picture_format::png));
+}
+
+// A text typed once the open dialog is answered wins over the picture opened, even when a
+// drawing started behind the dialog (by a resize) still runs as it is answered: the opened
+// picture comes first, then the text.
+TEST_F(picture_keys, a_text_typed_after_the_open_dialog_is_answered_is_drawn_last) {
+  const char* const slow = "integral(sin(intvar*x),0,1,20000) tg(x)";
+  const std::string file = path("opened.png");
+  write_file(file, rendered("sin(x)", picture_format::png));
+  run_command(slow);
+  enum class stage { dialog, drawing_behind, answered, typed } now = stage::dialog;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    QFileDialog* dialog = open_file_dialog();
+    if (now == stage::dialog && dialog) {
+      w.form->resize(w.form->width() + 7, w.form->height());
+      now = stage::drawing_behind;
+    } else if (now == stage::drawing_behind && dialog && state().doing_graph) {
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      name->setText(QString::fromStdString(file));
+      QTest::keyClick(name, Qt::Key_Return);
+      now = stage::answered;
+    } else if (now == stage::answered && !dialog) {
+      type_and_enter(w.expression, "-x");
+      now = stage::typed;
+    }
+  });
+  user.start(5);
+  press(Qt::Key_O, Qt::ControlModifier);
+  user.stop();
+  ASSERT_EQ(now, stage::typed);
+  EXPECT_EQ(box_text(), "-x");
+  EXPECT_FALSE(state().doing_graph);
+  EXPECT_EQ(
+      field_rows(state().buf),
+      image_rows(QImage::fromData(QByteArray::fromStdString(rendered("-x", picture_format::png)))));
+}
+
+// A drawing started behind a box (by a resize) and cut short when the box is dismissed is
+// drawn again whole once the box's caller, here a failed save, has gone on.
+TEST_F(picture_keys, a_drawing_behind_a_dismissed_box_is_drawn_whole_after_it) {
+  const char* const slow = "integral(sin(intvar*x),0,1,20000) tg(x)";
+  run_command(slow);
+  const file_dialog_answerer answerer({QString::fromStdString(path("missing/x.png"))});
+  enum class stage { box, drawing_behind, dismissed } now = stage::box;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    QMessageBox* box = open_message_box();
+    if (now == stage::box && box) {
+      w.form->resize(w.form->width() + 7, w.form->height());
+      now = stage::drawing_behind;
+    } else if (now == stage::drawing_behind && box && state().doing_graph) {
+      box->button(QMessageBox::Ok)->click();
+      now = stage::dismissed;
+    }
+  });
+  user.start(5);
+  press(Qt::Key_S, Qt::ControlModifier);
+  user.stop();
+  ASSERT_EQ(now, stage::dismissed);
+  EXPECT_FALSE(state().doing_graph);
+  EXPECT_EQ(
+      field_rows(state().buf),
+      image_rows(QImage::fromData(QByteArray::fromStdString(rendered(slow, picture_format::png)))));
 }
 
 // A write that fails (here past the file size limit, as a full disk or a quota fails it)

@@ -166,7 +166,7 @@ class gesture_storm {
   }
 
   void step() {
-    if (box_outlived_its_dismissal() || being_minimised()) {
+    if (being_minimised() || box_outlived_its_dismissal()) {
       return;
     }
     switch (phase_) {

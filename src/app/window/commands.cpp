@@ -26,10 +26,18 @@ using winapi::strings::set_text;
 // next interval instead of drawing or repeating for a window that is gone.
 struct pass_abandoned {};
 
+// Thrown from the pump when a box below the pass has been dismissed: the
+// pass was started behind the box (by a resize), and the box's caller must go
+// on before anything asked for after the box is drawn; the pass is owed.
+struct pass_yields {};
+
 // Only a dispatched message can have closed the form.
 void pump(const main_window& w) {
   if (forms::process_messages() != 0 && !user::IsWindow(w.form.handle)) {
     throw pass_abandoned{};
+  }
+  if (user::dismissed_box_waits()) {
+    throw pass_yields{};
   }
 }
 
@@ -96,12 +104,23 @@ void create_funcs_vector(const std::string& text) {
 }
 
 void show_all_funcs() {
-  const main_window& w = window();
+  main_window& w = window();
   try {
     show_all_funcs(*w.state, window_hooks(w));
+    w.pass_owed = false;
   } catch (const pass_abandoned&) {
     // the form is gone; nothing is left to draw for
+  } catch (const pass_yields&) {
+    w.pass_owed = true;
+    user::PostMessageA(w.form.handle, user::WM_COMMAND, w.owed_pass_command, 0);
   }
+}
+
+forms::thandler_result on_owed_pass(forms::tmessage&) {
+  if (window().pass_owed) {
+    show_all_funcs();  // nothing drawn since the pass that yielded
+  }
+  return {0, false};
 }
 
 void show_legend() {

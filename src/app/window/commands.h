@@ -18,8 +18,11 @@ void help();
 // list; a failure shows its box and selects the unparsed rest.
 void create_funcs_vector(const std::string& text);
 // One drawing pass of the window, or, while one runs, a request that it
-// start over. A pass for a form being closed is abandoned.
+// start over. A pass for a form being closed is abandoned; one started behind
+// a box that is then dismissed yields, and is owed: the form's command
+// owed_pass_command (on_owed_pass) draws it once the box's caller has gone on.
 void show_all_funcs();
+winapi::forms::thandler_result on_owed_pass(winapi::forms::tmessage& m);
 void show_legend();
 
 }  // namespace plotwork_test_main

@@ -94,6 +94,7 @@ void start(plot_state& s, const start_request& request) {
   create_controls(w, request.text);
   start_recall(w.recall, w.expression);
   create_accelerators(w);
+  w.owed_pass_command = forms::add_command(on_owed_pass);
   install_handlers(w);
   // A logout or Ctrl+C in the terminal closes the form as its close button does.
   user::close_on_termination_signals(w.form.handle);

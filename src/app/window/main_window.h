@@ -3,6 +3,7 @@
 // and its message loop. Command handling and the mouse gestures work on the
 // same state (commands.h, mouse.h); layout and painting are in layout.h.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,10 @@ struct main_window {
   recall_state recall;                   // the texts Up and Down walk through
   // The text whose picture the field shows: the one last drawn, whatever the box holds since.
   std::string drawn_text;
+  // A pass that yielded to a dismissed box is drawn again by this command, once the box's
+  // caller has gone on, unless a pass has been drawn whole since.
+  bool pass_owed = false;
+  std::uint16_t owed_pass_command = 0;
   plot_state* state = nullptr;  // the dictionary, list, picture and view, while run runs
 };
 

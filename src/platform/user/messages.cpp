@@ -85,6 +85,10 @@ BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT remove) {
   return application() && next_message(msg, remove & PM_REMOVE, false);
 }
 
+BOOL dismissed_box_waits() {
+  return application() && detail::dismissed_box_waits();
+}
+
 // A key's character travels with its key message, which the edit controls
 // receive whole; there is no separate character message to make.
 BOOL TranslateMessage(const MSG* msg) {

@@ -163,6 +163,14 @@ void on_unreachable_window_system(void (*report)());
 // script's background job) stays ignored. FALSE for a stale handle.
 BOOL close_on_termination_signals(HWND window);
 
+// Whether a box has been dismissed while its loop still lies below the
+// message being handled (our own operation: a Windows owner simply stays
+// disabled until the box's function returns). Input made since waits until
+// that loop has returned; a long handler running above it, such as a drawing
+// started behind the box by a resize, should end early, so that the box's
+// caller goes on before anything asked for after the box.
+BOOL dismissed_box_waits();
+
 // A zoom band (our own operation: a Windows program draws its band with
 // DrawFocusRect on the window's context and erases it the same way): a
 // rectangle outline at area (client coordinates) over a form, above what the

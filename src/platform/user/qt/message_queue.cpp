@@ -51,9 +51,12 @@ bool waits_for_the_box(const queued& q) {
   return q.input.event || q.msg.message == WM_CLOSE;
 }
 
+// Input made after a box was dismissed waits while the box's loop is still
+// below (a handler it dispatched still runs): the box's caller goes on first,
+// as a Windows owner stays disabled until the box's function returns.
 std::deque<queued>::iterator next_takeable() {
   auto& messages = state().messages;
-  if (!box_open()) {
+  if (!box_open() && !dismissed_box_waits()) {
     return messages.begin();
   }
   return std::find_if_not(messages.begin(), messages.end(), waits_for_the_box);
@@ -193,6 +196,11 @@ void run_modal(const std::function<bool()>& open, const std::function<void(const
 bool box_open() {
   const auto& boxes = state().boxes;
   return std::any_of(boxes.begin(), boxes.end(), [](const auto* open) { return (*open)(); });
+}
+
+bool dismissed_box_waits() {
+  const auto& boxes = state().boxes;
+  return std::any_of(boxes.begin(), boxes.end(), [](const auto* open) { return !(*open)(); });
 }
 
 const QEvent* taken_event(const MSG& msg) {

@@ -48,6 +48,9 @@ bool next_message(MSG* msg, bool remove, bool wait);
 void run_modal(const std::function<bool()>& open, const std::function<void(const MSG&)>& dispatch);
 // True while a message box runs its loop: the program's windows refuse input.
 bool box_open();
+// Whether a box has been dismissed while its loop still lies below the
+// message being handled: input waits until that loop has returned.
+bool dismissed_box_waits();
 
 // The input event behind a message taken from the queue, while it is still
 // undelivered; null otherwise.
