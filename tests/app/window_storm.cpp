@@ -782,18 +782,18 @@ class gesture_storm {
            (picture_pending() ? ", a picture for a file or the clipboard is still drawn" : ""));
       return false;
     }
-    if (picture_pending()) {
+    if (open_message_box()) {
+      dismiss_box();  // first: a save or copy may wait behind it
       return false;
+    }
+    if (open_file_dialog() || picture_pending()) {
+      return false;  // the dialog answerer closes the dialog
     }
     if (w_.form->isMinimized() || !input_.keys_go_to(w_.form)) {
       bring_back_to_type();
       return false;
     }
-    if (open_message_box()) {
-      dismiss_box();
-      return false;
-    }
-    return !open_file_dialog();  // the dialog answerer closes it
+    return true;
   }
 
   // A window just minimised may not say so yet while its window manager
