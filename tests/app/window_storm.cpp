@@ -558,6 +558,11 @@ class gesture_storm {
           pictures_.path("storm-" + std::to_string(saved_.size()) + (chance(50) ? ".png" : ".svg"));
       saved_.push_back(file);
       save_pending_ = true;
+      // A path the dialog refuses gets Esc from the answerer: then no save comes.
+      QObject::connect(&dialog, &QDialog::rejected, &timer_, [this] {
+        save_pending_ = false;
+        log_.add("the save dialog was cancelled");
+      });
       log_.add("the save dialog answered: " + file);
       return QString::fromStdString(file);
     }
@@ -779,7 +784,8 @@ class gesture_storm {
     let_go("to calm down");
     if (clock_type::now() > deadline_ + calm_grace) {
       fail("the window never calmed down for the final texts: " + where_the_keyboard_is() +
-           (picture_pending() ? ", a picture for a file or the clipboard is still drawn" : ""));
+           (save_pending_ ? ", the save to " + saved_.back() + " never came" : "") +
+           (copy_pending_ ? ", the copy never reached the clipboard" : ""));
       return false;
     }
     if (open_message_box()) {
