@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -320,7 +321,7 @@ class gesture_storm {
   // text, Enter, each key typed where the keyboard focus is.
   void type_command(const std::string& text) {
     let_go("to type");
-    if (input_.real_x() && w_.form->isMinimized()) {
+    if (input_.real_x() && hidden()) {
       log_.add("restore, to type");  // the server sends no keys to a hidden window
       input_.restore(w_.form);
     }
@@ -411,7 +412,9 @@ class gesture_storm {
                               : "none") +
            (input_.keys_go_to(w_.form) ? ", the server sends keys to the window"
                                        : ", the server sends keys elsewhere") +
-           (user::GetCapture() != 0 ? ", the capture is held" : "") + other_windows_shown();
+           (user::GetCapture() != 0 ? ", the capture is held" : "") +
+           (user::dismissed_box_waits() ? ", a dismissed box's loop still waits below" : "") +
+           other_windows_shown();
   }
 
   // The windows other than the form that are shown, as ", also shown: QFileDialog "title"".
@@ -667,7 +670,7 @@ class gesture_storm {
   }
 
   void minimise_or_restore() {
-    if (w_.form->isMinimized()) {
+    if (hidden()) {
       log_.add("restore");
       input_.restore(w_.form);
     } else {
@@ -678,6 +681,15 @@ class gesture_storm {
     }
   }
 
+  // Minimised as the toolkit has it, or, on X, not on the screen: the toolkit's
+  // state can say otherwise while a window manager still hides the window
+  // (a resize of a minimised window, a restore that crossed the minimise).
+  bool hidden() const { return w_.form->isMinimized() || off_the_screen(); }
+  bool off_the_screen() const {
+    const QWindow* native = w_.form->windowHandle();
+    return input_.real_x() && native && !native->isExposed();
+  }
+
   // A window manager hides a window some time after it is asked to: a user
   // sees it go before doing anything else, or a restore could come first and
   // the window vanish under the keys typed next.
@@ -685,8 +697,8 @@ class gesture_storm {
     if (!input_.real_x() || !minimise_asked_at_) {
       return false;
     }
-    if (w_.form->isMinimized() ||
-        clock_type::now() - *minimise_asked_at_ > std::chrono::seconds(1)) {
+    // The toolkit says minimised at once; the server, once the window is unmapped.
+    if (off_the_screen() || clock_type::now() - *minimise_asked_at_ > std::chrono::seconds(1)) {
       minimise_asked_at_.reset();
       return false;
     }
@@ -724,7 +736,7 @@ class gesture_storm {
 
   void try_to_dismiss(QMessageBox& box) {
     let_go("to reach the box");
-    if (w_.form->isMinimized()) {
+    if (hidden()) {
       // A window manager hides the box with the window it belongs to: the
       // window comes back first, as a user brings it back to reach the box.
       log_.add("restore, to reach the box");
@@ -795,7 +807,7 @@ class gesture_storm {
     if (open_file_dialog() || picture_pending()) {
       return false;  // the dialog answerer closes the dialog
     }
-    if (w_.form->isMinimized() || !input_.keys_go_to(w_.form)) {
+    if (hidden() || !input_.keys_go_to(w_.form)) {
       bring_back_to_type();
       return false;
     }
