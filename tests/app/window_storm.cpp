@@ -172,7 +172,8 @@ class gesture_storm {
     }
     switch (phase_) {
       case phase::storm:
-        if (waiting_for_keys()) {
+        // A user answers a file dialog before going on; keys typed now would go into it.
+        if (waiting_for_keys() || open_file_dialog()) {
           break;
         }
         if (clock_type::now() >= deadline_) {

@@ -58,6 +58,12 @@ else
     sleep 0.05
   done
   export DISPLAY=":$(cat "$work/display")"
+  # The number comes once the server listens; on a busy machine a first
+  # client can still be refused for a moment.
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.05
+  done
 fi
 export XDG_RUNTIME_DIR="$work"
 # The texts a program keeps between sessions go into the test's own folder.

@@ -96,6 +96,7 @@ void file_dialog_answerer::answer_open_dialog() {
   }
   QWidget* target = in_name_field ? focused : dialog->findChild<QLineEdit*>("fileNameEdit");
   target->setFocus(Qt::MouseFocusReason);  // where the focus was not, a user clicks first
+  QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);  // and types over what it holds
   type_text(target, path);
   // The completion list that typing opened would take the Enter for itself.
   if (QCompleter* completer = static_cast<QLineEdit*>(target)->completer()) {
