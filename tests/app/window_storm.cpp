@@ -657,7 +657,11 @@ class gesture_storm {
     log_.add("wheel " + std::to_string(notches) + (up ? " up at " : " down at ") + text_of(at));
   }
 
+  // As a user drags the window's frame: not while the window is hidden.
   void resize() {
+    if (hidden()) {
+      return;
+    }
     ++counts_.resizes;
     const QSize size(200 + below(900), 150 + below(650));
     log_.add("resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
@@ -792,8 +796,19 @@ class gesture_storm {
   }
 
   // Buttons released, the window restored and given the keyboard, every box
-  // dismissed: a calm window for the final checks.
+  // dismissed, for a moment: a calm window for the final checks.
   bool calm_down() {
+    const bool calm = window_calm();
+    if (!calm) {
+      calm_since_.reset();
+    } else if (!calm_since_) {
+      calm_since_ = clock_type::now();
+    }
+    // A window manager may still be moving the window or the keyboard: calm for a moment.
+    return calm && clock_type::now() - *calm_since_ >= std::chrono::milliseconds(300);
+  }
+
+  bool window_calm() {
     let_go("to calm down");
     if (clock_type::now() > deadline_ + calm_grace) {
       fail("the window never calmed down for the final texts: " + where_the_keyboard_is() +
@@ -808,7 +823,8 @@ class gesture_storm {
     if (open_file_dialog() || picture_pending()) {
       return false;  // the dialog answerer closes the dialog
     }
-    if (hidden() || !input_.keys_go_to(w_.form)) {
+    const bool active = !input_.real_x() || QApplication::activeWindow() == w_.form;
+    if (hidden() || !active || !input_.keys_go_to(w_.form)) {
       bring_back_to_type();
       return false;
     }
@@ -999,7 +1015,9 @@ class gesture_storm {
   std::string unreadable_;  // the text without expressions of the final checks
   bool resized_behind_the_box_ = false;
   clock_type::time_point brought_back_at_;
-  std::optional<clock_type::time_point> minimise_asked_at_;  // until the window is minimised
+  std::optional<clock_type::time_point> minimise_asked_at_;
+  std::optional<clock_type::time_point>
+      calm_since_;  // since the window last looked calm  // until the window is minimised
   bool retype_ = false;
   bool save_pending_ = false;  // the last save answered is not yet written
   bool copy_pending_ = false;  // the last copy asked for is not yet on the clipboard  // a final

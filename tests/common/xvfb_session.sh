@@ -64,6 +64,7 @@ else
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.05
   done
+  xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
 fi
 export XDG_RUNTIME_DIR="$work"
 # The texts a program keeps between sessions go into the test's own folder.
