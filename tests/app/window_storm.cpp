@@ -173,7 +173,11 @@ class gesture_storm {
     switch (phase_) {
       case phase::storm:
         // A user answers a file dialog before going on; keys typed now would go into it.
-        if (waiting_for_keys() || open_file_dialog()) {
+        if (open_file_dialog()) {
+          reach_the_dialog();
+          break;
+        }
+        if (waiting_for_keys()) {
           break;
         }
         if (clock_type::now() >= deadline_) {
@@ -458,10 +462,11 @@ class gesture_storm {
     log_.add(keys + " in the expression box");
   }
 
-  // Under X a right press on a box opens the toolkit's context menu, whose grab
-  // can outlive the menu when the press comes during a drawing and then keeps
-  // every later key and click from the window: a fault not mended yet. There
-  // the right drags start over the field, where the field's own drag is.
+  // Under X a right press on a box opens its context menu once the press is
+  // taken from the queue, which in a drawing can be after keys typed at once;
+  // the open menu then takes every key until it is closed. A user sees the
+  // menu and closes it first; the storm, typing in the same moment, cannot:
+  // there its right drags start over the field, where the field's own drag is.
   QPoint drag_start(Qt::MouseButton button) {
     QPoint from = in_form();
     for (int tries = 0; button == Qt::RightButton && input_.real_x() && tries < 20 &&
@@ -523,9 +528,9 @@ class gesture_storm {
 
   // Ctrl+S, Ctrl+O or Ctrl+Shift+C; the dialogs are answered by pictures_.
   // A user saves or copies again once the last save or copy is done, and not
-  // while a box or a dialog would refuse the keys.
+  // while a box or a dialog would refuse the keys or the window is hidden.
   void picture_gesture() {
-    if (picture_pending() || open_message_box() || open_file_dialog()) {
+    if (picture_pending() || open_message_box() || open_file_dialog() || hidden()) {
       return;
     }
     switch (below(3)) {
@@ -614,7 +619,9 @@ class gesture_storm {
       QTest::keyClick(w_.form, Qt::Key_Escape);
       path += ", Esc";
     }
-    if (chance(80)) {
+    // The band goes through the toolkit's input (Ctrl held on the press), so
+    // only there can a later gesture let go of it; under X it is always released.
+    if (input_.real_x() || chance(80)) {
       QTest::mouseRelease(w_.form, Qt::LeftButton, Qt::ControlModifier, to);
       path += ", released";
     } else {
@@ -820,8 +827,12 @@ class gesture_storm {
       dismiss_box();  // first: a save or copy may wait behind it
       return false;
     }
-    if (open_file_dialog() || picture_pending()) {
-      return false;  // the dialog answerer closes the dialog
+    if (open_file_dialog()) {
+      reach_the_dialog();  // the dialog answerer closes it
+      return false;
+    }
+    if (picture_pending()) {
+      return false;
     }
     const bool active = !input_.real_x() || QApplication::activeWindow() == w_.form;
     if (hidden() || !active || !input_.keys_go_to(w_.form)) {
@@ -831,12 +842,22 @@ class gesture_storm {
     return true;
   }
 
+  // A window manager hides a dialog with the window it belongs to: the window
+  // comes back first, as a user brings it back to reach the dialog.
+  void reach_the_dialog() {
+    if (hidden()) {
+      bring_back("to reach the dialog");
+    }
+  }
+
   // A window just minimised may not say so yet while its window manager
   // hides it: a user brings it back (again, now and then) before typing.
-  void bring_back_to_type() {
+  void bring_back_to_type() { bring_back("to type"); }
+
+  void bring_back(const char* why) {
     const auto now = clock_type::now();
     if (now - brought_back_at_ > std::chrono::milliseconds(500)) {
-      log_.add("bring the window back, to type");
+      log_.add(std::string("bring the window back, ") + why);
       input_.restore(w_.form);
       brought_back_at_ = now;
     }

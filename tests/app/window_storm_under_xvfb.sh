@@ -6,12 +6,13 @@
 # report after "exit" was typed into the box.
 # Usage: window_storm_under_xvfb.sh WINDOW_STORM SECONDS openbox|none SCALE [SEED]
 # The storm prints its seed; the same arguments with that seed replay it.
-# ctest runs it only with CORVALE_X_STORMS=1: it still finds keys lost after
-# a short drag in some timings, and a context menu's grab that outlives the
-# menu, neither mended yet; a run that can fail on a known fault would fail
-# ./test at random. Without the variable it is skipped (status 77).
-if [ -z "${CORVALE_X_STORMS:-}" ] && [ -n "${CTEST_X_STORMS_GATED:-}" ]; then
-  echo "skipped: set CORVALE_X_STORMS=1 to run the storm under X"
+# ctest runs the one under openbox only with CORVALE_X_STORMS=1: there keys
+# typed right after a restore and a short drag during a long drawing are
+# still lost in about 1 run in 20, not yet mended; a run that can fail on a
+# known fault would fail ./test at random. Without the variable it is
+# skipped (status 77).
+if [ "$3" = openbox ] && [ -z "${CORVALE_X_STORMS:-}" ] && [ -n "${CTEST_X_STORMS_GATED:-}" ]; then
+  echo "skipped: set CORVALE_X_STORMS=1 to run the storm under openbox"
   exit 77
 fi
 storm=$1
@@ -37,14 +38,23 @@ start_openbox() {
   manager_pid=$!
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$manager_pid" 2>/dev/null || fail "openbox ended: $(cat "$work/openbox")"
+    kill -0 "$manager_pid" 2>/dev/null || return 1
     sleep 0.05
   done
   fail "openbox did not take the screen"
 }
 
+# A busy machine can refuse openbox's first connection: it tries three times.
+start_openbox_or_fail() {
+  for _ in 1 2 3; do
+    start_openbox && return 0
+    sleep 0.5
+  done
+  fail "openbox ended: $(cat "$work/openbox")"
+}
+
 case "$manager" in
-  openbox) start_openbox ;;
+  openbox) start_openbox_or_fail ;;
   none) ;;
   *) fail "unknown window manager: $manager" ;;
 esac

@@ -256,7 +256,7 @@ TEST_F(demo_input, resize_is_shown_when_its_paint_was_taken_first) {
   pump();
 }
 
-// While a loop of the toolkit's own runs (an open context menu) the program takes no message;
+// While a loop of the toolkit's own runs (a drag and drop, say) the program takes no message;
 // a resize then is painted as the toolkit paints the form, a moment later.
 TEST_F(demo_input, resize_during_a_toolkit_loop_is_painted_all_the_same) {
   const QSize before = w.form->size();

@@ -12,6 +12,7 @@
 #include "platform/gdi/font_description.h"
 #include "platform/user/constants.h"
 #include "platform/user/user.h"
+#include "qt/edit_menus.h"
 #include "qt/message_queue.h"
 #include "qt/no_text_drag.h"
 #include "qt/steady_scroll_bar.h"
@@ -46,6 +47,7 @@ QWidget* make_multi_line_edit(const QString& text, DWORD style, DWORD ex_style, 
   lines->setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   lines->setUndoRedoEnabled(false);
   keep_from_dragging_text(*lines);
+  open_menus_without_a_loop(*lines);
   lines->setPlainText(with_line_feeds(text));
   set_tab_stops(*lines);
   return lines;
@@ -59,6 +61,7 @@ QWidget* make_line_edit(const QString& text, DWORD style, DWORD ex_style, QWidge
   line->setReadOnly(style & ES_READONLY);
   line->setFrame(has_frame(style, ex_style));
   line->setText(text);
+  open_menus_without_a_loop(*line);
   return line;
 }
 
@@ -96,7 +99,7 @@ void take_focus_on_press(HWND window, const QWidget& control) {
 
 bool is_input_message(UINT message) {
   return (message >= WM_KEYDOWN && message <= WM_SYSKEYUP) ||
-         (message >= WM_MOUSEMOVE && message <= WM_MOUSEHWHEEL);
+         (message >= WM_MOUSEMOVE && message <= WM_MOUSEHWHEEL) || message == WM_CONTEXTMENU;
 }
 
 // Positions in UTF-16 units; -1 as the start clears the selection, an end

@@ -46,7 +46,7 @@ WPARAM sizing_edge(const RECT& before, const RECT& after) {
   return WMSZ_BOTTOMRIGHT;
 }
 
-// A toolkit loop of its own, such as an open context menu, keeps the program from taking its
+// A toolkit loop of its own, such as a drag and drop, keeps the program from taking its
 // messages; a resize held for longer is painted as the toolkit would have painted it.
 constexpr int toolkit_loop_limit_ms = 100;
 // A program still drawing its new picture this long after it took the size is shown as far as

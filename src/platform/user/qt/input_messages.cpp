@@ -1,5 +1,6 @@
 #include "qt/input_messages.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -118,6 +119,18 @@ std::optional<MSG> wheel_message(HWND window, const QWheelEvent& wheel) {
              .pt = screen};
 }
 
+// Pressed with the right button or asked for from the keyboard: a control's
+// menu opens when its message is taken from the queue, in order with the rest.
+std::optional<MSG> context_menu_message(HWND window, const QContextMenuEvent& menu) {
+  const POINT screen{menu.globalPos().x(), menu.globalPos().y()};
+  return MSG{.hwnd = window,
+             .message = WM_CONTEXTMENU,
+             .wParam = static_cast<WPARAM>(window),
+             .lParam = point_to_lparam(screen.x, screen.y),
+             .time = static_cast<DWORD>(menu.timestamp()),
+             .pt = screen};
+}
+
 }  // namespace
 
 WORD virtual_key(int qt_key) {
@@ -186,6 +199,8 @@ std::optional<MSG> input_message(HWND window, const QWidget& window_widget, UINT
                            static_cast<const QMouseEvent&>(event));
     case QEvent::Wheel:
       return wheel_message(window, static_cast<const QWheelEvent&>(event));
+    case QEvent::ContextMenu:
+      return context_menu_message(window, static_cast<const QContextMenuEvent&>(event));
     default:
       return std::nullopt;
   }
