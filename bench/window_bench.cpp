@@ -1,5 +1,7 @@
-// The window's drawing against the command line's, on the offscreen platform,
-// at a 1920 x 1080 plot field:
+// The window's drawing against the command line's, on the offscreen platform
+// unless QT_QPA_PLATFORM names another (xcb, with DISPLAY: the real X path),
+// at a plot field of 1920 x 1080 pixels of the window's geometry (device
+// pixels times QT_SCALE_FACTOR, which the command line's pass then draws at too):
 // - one pan step (a mouse move message with its full drawing pass, the table
 //   written into the box and the picture painted by the toolkit) beside the same pass
 //   through corvale-cli's hooks;
@@ -48,8 +50,8 @@ void open_window(plot_state& s) {
   winapi::forms::show_form(form);
   winapi::forms::set_client_size(form.handle, user::SIZE{300 + width, height});
   winapi::forms::process_messages();
-  if (s.buf.sizex != width || s.buf.sizey != height) {
-    std::fprintf(stderr, "the plot field is %dx%d\n", s.buf.sizex, s.buf.sizey);
+  if (s.dp.buf_size.x != width || s.dp.buf_size.y != height) {
+    std::fprintf(stderr, "the plot field is %dx%d\n", s.dp.buf_size.x, s.dp.buf_size.y);
     std::exit(1);
   }
 }
@@ -96,12 +98,12 @@ void window_paint(benchmark::State& state) {
   }
 }
 
+// At the window's pixel ratio.
 struct cli_scene {
   plot_state s;
   explicit cli_scene(const char* text) {
     plotwork_test_main::parse_text(text, s.d, s.funcs);
-    s.buf.set_size(width, height, 32);
-    s.dp.buf_size = {width, height};
+    s.make_picture(width, height, plotwork_test_main::window().state->ratio);
   }
 };
 
