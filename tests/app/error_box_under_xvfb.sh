@@ -15,12 +15,7 @@ fi
 source "$(dirname "$0")/corvale_session.sh"
 
 if [ "$manager" = openbox ]; then
-  openbox --sm-disable >"$work/manager" 2>&1 &
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-  done
-  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+  start_openbox
 fi
 
 # Waits up to 5 s for the error box to go.

@@ -25,36 +25,8 @@ export QT_QPA_PLATFORM=xcb
 [ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
 clean_report="checked pool: no blocks still allocated"
 
-manager_pid=
-stop_manager() {
-  [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
-  cleanup
-}
-trap stop_manager EXIT
-
-# Waits until openbox has taken the screen: it then names itself on the root window.
-start_openbox() {
-  openbox --sm-disable --config-file /dev/null >"$work/openbox" 2>&1 &
-  manager_pid=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$manager_pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  fail "openbox did not take the screen"
-}
-
-# A busy machine can refuse openbox's first connection: it tries three times.
-start_openbox_or_fail() {
-  for _ in 1 2 3; do
-    start_openbox && return 0
-    sleep 0.5
-  done
-  fail "openbox ended: $(cat "$work/openbox")"
-}
-
 case "$manager" in
-  openbox) start_openbox_or_fail ;;
+  openbox) start_openbox --config-file /dev/null ;;
   none) ;;
   *) fail "unknown window manager: $manager" ;;
 esac

@@ -9,9 +9,11 @@ set -euo pipefail
 work=$(mktemp -d)
 xvfb_pid=
 program_pid=
+manager_pid=
 
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -33,6 +35,24 @@ expect_focus() {
     sleep 0.1
   done
   fail "$name: the keyboard is at window ${now:-none}, not at $expected"
+}
+
+# start_openbox [OPTIONS...]: openbox manages the windows from now on (it is
+# stopped with the server). A busy machine can refuse its first connection or
+# starve its start for seconds: it is tried three times, 20 s each.
+start_openbox() {
+  for _ in 1 2 3; do
+    openbox --sm-disable "$@" >"$work/openbox" 2>&1 &
+    manager_pid=$!
+    for _ in $(seq 400); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 "$manager_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill "$manager_pid" 2>/dev/null || true
+    sleep 0.5
+  done
+  fail "openbox did not take the screen: $(cat "$work/openbox")"
 }
 
 # Keeps keys from reaching a window only because the pointer is over it: on a

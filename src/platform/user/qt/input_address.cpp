@@ -30,7 +30,22 @@ bool is_mouse(const QEvent& event) {
   }
 }
 
+// A key taken while a menu opened from the queue is up goes to the menu, as
+// a Windows menu's loop takes the keys waiting in the program's queue: Esc
+// typed right after the right press closes the menu it opened.
+bool address_key_to_a_menu(queued& q) {
+  QWidget* popup = QApplication::activePopupWidget();
+  if (!popup) {
+    return false;
+  }
+  q.input.receiver = popup;
+  return true;
+}
+
 void address_key(queued& q) {
+  if (address_key_to_a_menu(q)) {
+    return;
+  }
   const queue_state& queue = the_window_system().queue;
   if (queue.focus_click == q.input.clicks_seen) {
     return;
