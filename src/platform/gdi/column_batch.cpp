@@ -7,6 +7,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pixel_rect.h"
+#include "platform/gdi/streamed_fill.h"
 
 namespace gdi {
 namespace {
@@ -21,6 +22,22 @@ constexpr int block_columns = 64;
 // read a row stride apart. Beyond about ten columns that costs more than the copy of the whole
 // picture.
 constexpr int kept_columns = 8;
+
+// A picture this large has left the cache by the time its next pass clears it (the display
+// server's copy of it and the window's own pass through the cache too), so its blocks are
+// stored around the cache. A smaller one may still be there, and the curve's pixels set into
+// the cleared columns then find their lines in it.
+constexpr std::size_t streamed_picture_bytes = std::size_t{16} << 20;
+
+void clear_block(const pixel_view& view, const pixel_rect& block, std::uint32_t pixel) {
+  const auto picture_bytes = static_cast<std::size_t>(view.width) *
+                             static_cast<std::size_t>(view.height) * sizeof(std::uint32_t);
+  if (picture_bytes >= streamed_picture_bytes) {
+    stream_fill_rect(view, block, pixel);
+  } else {
+    fill_rect(view, block, pixel);
+  }
+}
 
 // The context of this thread whose batch holds work, so that GdiFlush finds it.
 thread_local device_context* holding = nullptr;
@@ -119,7 +136,7 @@ void column_batch::settle_columns(device_context& dc) {
   if (shift_ && shift_->dx < 0) {
     keep_old_columns(dc.view, last);
   }
-  fill_rect(dc.view, {first_, top_, last, bottom_}, pixel_);
+  clear_block(dc.view, {first_, top_, last, bottom_}, pixel_);
   for (const held_pixel& p : pixels_) {
     dc.view.row(p.y)[p.x] = p.pixel;
   }

@@ -189,3 +189,33 @@ TEST(held_moves, the_picture_keeps_a_held_move_when_its_context_goes) {
 }
 
 }  // namespace
+
+// A picture larger than the cache has its held columns stored around it: from a column that
+// starts mid-line to one short of the edge, with pixels in the held columns, every word is the
+// one the calls make.
+TEST(column_batch, a_picture_larger_than_the_cache_is_cleared_to_the_same_words) {
+  constexpr int large_width = 2053;  // rows of every alignment
+  constexpr int large_height = 2050;
+  constexpr int first = 5;
+  constexpr int last = large_width - 3;
+  const gdi::HPEN paper_pen = gdi::CreatePen(gdi::PS_SOLID, 1, paper);
+  {
+    canvas picture(large_width, large_height);
+    picture.fill_distinct();
+    gdi::SelectObject(picture.dc, paper_pen);
+    for (int c = first; c < last; ++c) {
+      gdi::MoveToEx(picture.dc, c, 0, nullptr);
+      gdi::LineTo(picture.dc, c, large_height);
+      gdi::SetPixel(picture.dc, c, (c * 7) % large_height, ink);
+    }
+    for (int y = 0; y < large_height; ++y) {
+      for (int x = 0; x < large_width; ++x) {
+        const std::uint32_t expected = x < first || x >= last        ? canvas::distinct(x, y)
+                                       : y == (x * 7) % large_height ? ink_word
+                                                                     : paper_word;
+        ASSERT_EQ(picture.at(x, y), expected) << "at " << x << ", " << y;
+      }
+    }
+  }
+  gdi::DeleteObject(paper_pen);
+}
