@@ -13,7 +13,9 @@ the ratio Corvale / KmPlot for every figure.
 --setting picks the screen and the field: 1080p (the default) a 1920x1080 field on a
 2560x1440 screen; 4k a 3840x2160 field on a 4480x2400 screen; scale2 a 3840x2160 screen with
 QT_SCALE_FACTOR=2 for both programs and a field of 2880x1920 device pixels. Sizes and moves
-are in device pixels; at scale 2 every gesture moves twice as many of them.
+are in device pixels: the pans move as many of them at every setting (a longer pan at scale 2
+would take KmPlot's last curve out of its field before the new text changes it), the places
+clicked and the layout's offsets scale with the setting.
 
 --baseline runs a second corvale (an earlier build) in the same interleaved runs, so that
 before and after are measured side by side. --display picks the Xvfb display number instead
@@ -256,7 +258,7 @@ def run_gestures(program, grabber, figures):
     x, y = program.field_point(0.1, 0.1)
     steps = []
     for _ in range(PAN_STEPS):
-        steps += ["mousemove_relative", "--", *scaled(PAN_STEP_PX), 0, "sleep", PAN_PACE_S]
+        steps += ["mousemove_relative", "--", PAN_STEP_PX, 0, "sleep", PAN_PACE_S]
     before = cpu_ms(pid)
     settle(lambda: xdotool("mousemove", "--window", program.window, x, y, "mousedown", 1,
                            *steps, "mouseup", 1))
@@ -279,7 +281,7 @@ def run_gestures(program, grabber, figures):
 
     fast = []
     for _ in range(10):
-        fast += ["mousemove_relative", "--", *scaled(40), 0]
+        fast += ["mousemove_relative", "--", 40, 0]
     figures["fast pan, settle"].append(
         settle(lambda: xdotool("mousemove", "--window", program.window, x, y, "mousedown", 1,
                                *fast, "mouseup", 1)))
