@@ -96,11 +96,15 @@ void create_funcs_vector(const std::string& text) {
 }
 
 void show_all_funcs() {
-  const main_window& w = window();
+  main_window& w = window();
   try {
     show_all_funcs(*w.state, window_hooks(w));
   } catch (const pass_abandoned&) {
     // the form is gone; nothing is left to draw for
+  }
+  if (!w.state->doing_graph) {
+    // Drawn over whole, or shown already: a stretch from it still held is made as it goes.
+    w.replaced_picture = winapi::bitmaps::tbitmap();
   }
 }
 

@@ -44,6 +44,9 @@ struct main_window {
   // The text whose picture the field shows: the one last drawn, whatever the box holds since.
   std::string drawn_text;
   plot_state* state = nullptr;  // the dictionary, list, picture and view, while run runs
+  // The picture a resize replaced, kept until the pass that follows ends: its stretched preview
+  // is made from it only if something looks before that pass has drawn over it.
+  winapi::bitmaps::tbitmap replaced_picture;
 };
 
 // The one instance.

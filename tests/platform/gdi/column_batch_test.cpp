@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
 #include "canvas.h"
+#include "platform/gdi/block_copy.h"
 #include "platform/gdi/gdi.h"
 
 namespace {
@@ -219,3 +221,70 @@ TEST(column_batch, a_picture_larger_than_the_cache_is_cleared_to_the_same_words)
   }
   gdi::DeleteObject(paper_pen);
 }
+
+// A resize's preview: another picture stretched onto this one, partly outside it, then a curve
+// that clears columns from the left with pixels, a change to the source or its end, and looks
+// at random moments. The stretch is made only where and when it is looked at, from the source
+// as it was, and every look sees the picture the calls in their order make.
+class held_stretches : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(held_stretches, every_look_shows_the_picture_of_the_calls_so_far) {
+  std::mt19937 random(GetParam());
+  const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const gdi::HPEN paper_pen = gdi::CreatePen(gdi::PS_SOLID, 1, paper);
+  {
+    canvas picture(width, height);
+    picture.fill_distinct();
+    gdi::SelectObject(picture.dc, paper_pen);
+    auto source = std::make_unique<canvas>(40 + below(200), 10 + below(60));
+    for (int y = 0; y < source->height; ++y) {
+      for (int x = 0; x < source->width; ++x) {
+        source->at(x, y) = 0x00800000 | canvas::distinct(x, y);
+      }
+    }
+    const gdi::pixel_rect to{below(40) - 20, below(20) - 10, 0, 0};
+    const gdi::pixel_rect stretched{to.left, to.top, to.left + 1 + below(2 * width),
+                                    to.top + 1 + below(2 * height)};
+    model expected;
+    const gdi::pixel_view expected_view{expected.words.data(), width, height, width};
+    const gdi::pixel_view source_view{
+        source->bits + static_cast<std::ptrdiff_t>(source->height - 1) * source->width,
+        source->width, source->height, -static_cast<std::ptrdiff_t>(source->width)};
+    gdi::stretch_block(expected_view, stretched, source_view,
+                       {0, 0, source->width, source->height});
+    gdi::StretchBlt(picture.dc, static_cast<int>(stretched.left), static_cast<int>(stretched.top),
+                    static_cast<int>(stretched.right - stretched.left),
+                    static_cast<int>(stretched.bottom - stretched.top), source->dc, 0, 0,
+                    source->width, source->height, gdi::SRCCOPY);
+    const int columns = below(width + 1);
+    const int source_ends = below(100);
+    for (int c = 0; c < columns; ++c) {
+      const bool whole = below(200) > 0;  // a shorter column lets the stretch through
+      const int top = whole ? 0 : below(height);
+      gdi::MoveToEx(picture.dc, c, top, nullptr);
+      gdi::LineTo(picture.dc, c, height);
+      for (int y = top; y < height; ++y) {
+        expected.at(c, y) = paper_word;
+      }
+      set_pixel(picture.dc, expected, c - below(3), below(height));
+      if (source && c == source_ends) {
+        if (below(2) == 0) {
+          source.reset();
+        } else {  // drawn into: the stretch shows the source as it was
+          gdi::MoveToEx(source->dc, 0, 0, nullptr);
+          gdi::LineTo(source->dc, source->width, source->height);
+        }
+      }
+      if (below(40) == 0) {
+        ASSERT_EQ(painted(picture), expected.words) << "column " << c;
+      }
+      if (below(60) == 0) {
+        ASSERT_EQ(pixels_of(picture), expected.words) << "read after column " << c;
+      }
+    }
+    EXPECT_EQ(painted(picture), expected.words);
+  }
+  gdi::DeleteObject(paper_pen);
+}
+
+INSTANTIATE_TEST_SUITE_P(seeds, held_stretches, ::testing::Range(1u, 41u));
