@@ -22,6 +22,7 @@ namespace {
 constexpr gdi::COLORREF background = gdi::RGB(0xCC, 0xEE, 0xEE);
 constexpr std::uint32_t background_word = gdi::to_pixel(background);
 constexpr int block_columns = 64;
+constexpr int pan_step = 10;  // columns a paced pan moves the picture by, as a benchmark drags
 // Larger than the last-level cache, written between two clearings so that each finds the
 // picture in memory, as a window's picture is after the display server has read it.
 constexpr std::size_t evicting_bytes = std::size_t{96} << 20;
@@ -68,6 +69,13 @@ class picture {
       gdi::LineTo(dc_, x, height_);
     }
     gdi::GdiFlush();
+  }
+
+  // A pan step's preview, the picture moved right by pan_step columns, which the clearing then
+  // covers before anyone looks.
+  void clear_after_move() {
+    gdi::BitBlt(dc_, 0, 0, width_, height_, dc_, -pan_step, 0, gdi::SRCCOPY);
+    clear_by_columns();
   }
 
   void fill_cached_blocks() {
@@ -123,21 +131,27 @@ std::string name(const char* what, const picture_size& size) {
 }
 
 void print_summary(const bench::fastest_runs& runs) {
-  std::printf("\n%-10s %14s %14s %14s %10s\n", "picture", "held columns", "cached blocks",
-              "streamed rows", "held/floor");
+  std::printf("\n%-10s %14s %14s %14s %14s %10s %10s\n", "picture", "held columns", "after move",
+              "cached blocks", "streamed rows", "held/floor", "move/held");
   for (const picture_size& size : sizes) {
     const double held = runs.seconds(name("held_columns", size));
+    const double moved = runs.seconds(name("after_move", size));
     const double cached = runs.seconds(name("cached_blocks", size));
     const double floor = runs.seconds(name("streamed_rows", size));
-    std::printf("%-10s %11.3f ms %11.3f ms %11.3f ms %10.2f\n", size.name, held * 1e3, cached * 1e3,
-                floor * 1e3, held / floor);
+    std::printf("%-10s %11.3f ms %11.3f ms %11.3f ms %11.3f ms %10.2f %10.2f\n", size.name,
+                held * 1e3, moved * 1e3, cached * 1e3, floor * 1e3, held / floor, moved / held);
   }
   // Only a picture larger than the cache is streamed: a smaller one keeps cached stores, as
   // it may still be in the cache when its next pass clears it.
   const picture_size& large = sizes[1];
-  bench::print_target_line(
-      stdout, std::string("held clearing / floor, ") + large.name,
-      runs.seconds(name("held_columns", large)) / runs.seconds(name("streamed_rows", large)), 1.15);
+  const double held = runs.seconds(name("held_columns", large));
+  bench::print_target_line(stdout, std::string("held clearing / floor, ") + large.name,
+                           held / runs.seconds(name("streamed_rows", large)), 1.15);
+  for (const picture_size& size : sizes) {
+    bench::print_target_line(
+        stdout, std::string("clearing after a pan's move / alone, ") + size.name,
+        runs.seconds(name("after_move", size)) / runs.seconds(name("held_columns", size)), 1.15);
+  }
 }
 
 }  // namespace
@@ -154,6 +168,10 @@ int main(int argc, char** argv) {
   for (const picture_size& size : sizes) {
     benchmark::RegisterBenchmark(name("held_columns", size).c_str(),
                                  clear_cold<&picture::clear_by_columns>, size)
+        ->Repetitions(9)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name("after_move", size).c_str(),
+                                 clear_cold<&picture::clear_after_move>, size)
         ->Repetitions(9)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(name("cached_blocks", size).c_str(),
