@@ -72,6 +72,29 @@ void set_pixel(gdi::HDC dc, model& expected, int x, int y) {
   expected.set(x, y, ink_word);
 }
 
+// Random drawing with the paper pen: a fixture's seed, and the column lines a curve clears
+// ahead of itself.
+class random_drawing : public ::testing::TestWithParam<unsigned> {
+ protected:
+  random_drawing() : random_(GetParam()) {}
+  ~random_drawing() override { gdi::DeleteObject(paper_pen); }
+
+  int below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+  // A line down column c from top, and the same in the model.
+  static void clear_column(canvas& picture, model& expected, int c, int top) {
+    gdi::MoveToEx(picture.dc, c, top, nullptr);
+    gdi::LineTo(picture.dc, c, height);
+    for (int y = top; y < height; ++y) {
+      expected.at(c, y) = paper_word;
+    }
+  }
+
+  const gdi::HPEN paper_pen = gdi::CreatePen(gdi::PS_SOLID, 1, paper);
+
+ private:
+  std::mt19937 random_;
+};
+
 // A curve that clears one column ahead of itself, with pixels in the column, in the one
 // before and in the one after (not cleared yet); now and then a shift of the picture (a pan
 // preview), another context drawing, a paint or a direct look at the memory. Held work must
@@ -119,12 +142,9 @@ TEST(column_batch, every_look_shows_the_picture_of_the_calls_so_far) {
 // that clears columns from the left, with random pixels, fresh moves, another context's work
 // and looks at random moments: the copy is made only where and when it is looked at, and
 // every look sees the picture the calls in their order make.
-class held_moves : public ::testing::TestWithParam<unsigned> {};
+class held_moves : public random_drawing {};
 
 TEST_P(held_moves, every_look_shows_the_picture_of_the_calls_so_far) {
-  std::mt19937 random(GetParam());
-  const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  const gdi::HPEN paper_pen = gdi::CreatePen(gdi::PS_SOLID, 1, paper);
   {
     canvas picture(width, height);
     picture.fill_distinct();
@@ -140,11 +160,7 @@ TEST_P(held_moves, every_look_shows_the_picture_of_the_calls_so_far) {
       for (int c = 0; c < columns; ++c) {
         const bool whole = below(12 * calm) > 0;
         const int top = whole ? 0 : below(height);
-        gdi::MoveToEx(picture.dc, c, top, nullptr);
-        gdi::LineTo(picture.dc, c, height);
-        for (int y = top; y < height; ++y) {
-          expected.at(c, y) = paper_word;
-        }
+        clear_column(picture, expected, c, top);
         set_pixel(picture.dc, expected, c - below(3), below(height));
         if (below(20 * calm) == 0) {
           set_pixel(picture.dc, expected, below(width), below(height));  // anywhere, even ahead
@@ -167,7 +183,6 @@ TEST_P(held_moves, every_look_shows_the_picture_of_the_calls_so_far) {
     }
     EXPECT_EQ(painted(picture), expected.words);
   }
-  gdi::DeleteObject(paper_pen);
 }
 
 INSTANTIATE_TEST_SUITE_P(seeds, held_moves, ::testing::Range(1u, 41u));
@@ -226,12 +241,9 @@ TEST(column_batch, a_picture_larger_than_the_cache_is_cleared_to_the_same_words)
 // that clears columns from the left with pixels, a change to the source or its end, and looks
 // at random moments. The stretch is made only where and when it is looked at, from the source
 // as it was, and every look sees the picture the calls in their order make.
-class held_stretches : public ::testing::TestWithParam<unsigned> {};
+class held_stretches : public random_drawing {};
 
 TEST_P(held_stretches, every_look_shows_the_picture_of_the_calls_so_far) {
-  std::mt19937 random(GetParam());
-  const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  const gdi::HPEN paper_pen = gdi::CreatePen(gdi::PS_SOLID, 1, paper);
   {
     canvas picture(width, height);
     picture.fill_distinct();
@@ -261,11 +273,7 @@ TEST_P(held_stretches, every_look_shows_the_picture_of_the_calls_so_far) {
     for (int c = 0; c < columns; ++c) {
       const bool whole = below(200) > 0;  // a shorter column lets the stretch through
       const int top = whole ? 0 : below(height);
-      gdi::MoveToEx(picture.dc, c, top, nullptr);
-      gdi::LineTo(picture.dc, c, height);
-      for (int y = top; y < height; ++y) {
-        expected.at(c, y) = paper_word;
-      }
+      clear_column(picture, expected, c, top);
       set_pixel(picture.dc, expected, c - below(3), below(height));
       if (source && c == source_ends) {
         if (below(2) == 0) {
@@ -284,7 +292,6 @@ TEST_P(held_stretches, every_look_shows_the_picture_of_the_calls_so_far) {
     }
     EXPECT_EQ(painted(picture), expected.words);
   }
-  gdi::DeleteObject(paper_pen);
 }
 
 INSTANTIATE_TEST_SUITE_P(seeds, held_stretches, ::testing::Range(1u, 41u));
