@@ -149,6 +149,16 @@ class ScreenGrabber:
         size = image.contents.bytes_per_line * height
         return self.libc.memcmp(info.shmaddr, pair[self.turn ^ 1][1].shmaddr, size) != 0
 
+    def column(self, x, y, height):
+        """The pixels of the screen's column x from row y down, height of them, as 0xRRGGBB
+        words (a 24-bit visual)."""
+        image, info = self._pair(1, height)[0]
+        self.xext.XShmGetImage(self.display, self.root, image, x, y, ALL_PLANES)
+        stride = image.contents.bytes_per_line
+        data = ctypes.string_at(info.shmaddr, stride * height)
+        return [int.from_bytes(data[row * stride:row * stride + 4], "little") & 0xFFFFFF
+                for row in range(height)]
+
     def settle_time(self, rect, since, quiet=0.6, limit=10.0):
         """Seconds from `since` to the last change of the rectangle, once it has not changed
         for `quiet` seconds (or `limit` seconds have passed). The caller grabs once before

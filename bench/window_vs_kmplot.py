@@ -1,12 +1,21 @@
 #!/usr/bin/env python3
 """The real corvale window beside KmPlot under one private Xvfb: both pinned to the same
 cores, both driven by xdotool through the same gestures on a plot field of about 1920x1080
-showing sin(x), cos(x) and x*x/4, interleaved run by run. A shared-memory grabber on other
-cores watches the window to find when the screen settles; CPU comes from /proc/PID/stat.
-Prints medians and the ratio Corvale / KmPlot for every figure.
+(or one of the larger settings) showing sin(x), cos(x) and x*x/4, interleaved run by run. A
+shared-memory grabber on other cores watches the window to find when the screen settles; CPU
+comes from /proc/PID/stat, the peak resident memory from /proc/PID/status. Prints medians and
+the ratio Corvale / KmPlot for every figure.
 
   window_vs_kmplot.py [--corvale PATH] [--baseline PATH] [--runs N] [--install-kmplot]
                       [--program-cores 0-2] [--driver-cores 3-5] [--display N]
+                      [--setting 1080p|4k|scale2]
+
+--setting picks the screen and the field: 1080p (the default) a 1920x1080 field on a
+2560x1440 screen; 4k a 3840x2160 field on a 4480x2400 screen; scale2 a 3840x2160 screen with
+QT_SCALE_FACTOR=2 for both programs and a field of 2880x1920 device pixels. Sizes and moves
+are in device pixels: the pans move as many of them at every setting (a longer pan at scale 2
+would take KmPlot's last curve out of its field before the new text changes it), the places
+clicked and the layout's offsets scale with the setting.
 
 --baseline runs a second corvale (an earlier build) in the same interleaved runs, so that
 before and after are measured side by side. --display picks the Xvfb display number instead
@@ -24,13 +33,17 @@ import time
 
 from screen_grabber import ScreenGrabber
 
-FIELD = (1920, 1080)
-SCREEN = "2560x1440x24"
+# The screen, the field in device pixels, and the toolkit's scale factor of each setting.
+SETTINGS = {"1080p": ("2560x1440x24", (1920, 1080), 1),
+            "4k": ("4480x2400x24", (3840, 2160), 1),
+            "scale2": ("3840x2160x24", (2880, 1920), 2)}
+FIELD, SCREEN, SCALE = SETTINGS["1080p"][1], SETTINGS["1080p"][0], SETTINGS["1080p"][2]
 PAN_STEPS = 150
 PAN_STEP_PX = 10
 PAN_PACE_S = 0.016
 CARET_BLINKING_S = 10  # how long a caret blinks after the last key or button
 RESTING = "idle CPU once the caret rests, ms per s"
+PEAK_RSS = "peak RSS, MB"
 CLOCK_TICK_MS = 1000 / os.sysconf("SC_CLK_TCK")
 
 
@@ -46,6 +59,19 @@ def cpu_ms(pid):
     return (int(fields[11]) + int(fields[12])) * CLOCK_TICK_MS
 
 
+def peak_rss_mb(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def scaled(*lengths):
+    """Logical lengths as device pixels of the setting."""
+    return [length * SCALE for length in lengths]
+
+
 def type_last_key_and_enter(text):
     xdotool("type", text[-1])  # type takes every later word as text
     xdotool("key", "Return")
@@ -55,9 +81,15 @@ class Program:
     """A plotter under test: how it starts, where its field lies in its window, and how a
     new text is entered. Subclasses fill in the differences."""
     name = ""
-    window_size = FIELD
-    field_offset = (0, 0)
     zoom_key = []
+
+    @property
+    def field_offset(self):
+        return (0, 0)
+
+    @property
+    def window_size(self):
+        return FIELD
 
     def __init__(self, cores, env):
         self.cores, self.env = cores, env
@@ -91,8 +123,6 @@ class Program:
 
 
 class Corvale(Program):
-    field_offset = (300, 0)  # the column of controls is 300 pixels wide at start
-    window_size = (300 + FIELD[0], FIELD[1])
     text = "sin(x) cos(x) x*x/4"
     new_text = "sin(x) cos(x) x*x/5"
 
@@ -103,21 +133,30 @@ class Corvale(Program):
     def command(self):
         return [self.path]
 
+    @property
+    def field_offset(self):
+        return (*scaled(300), 0)  # the column of controls is 300 pixels wide at start
+
+    @property
+    def window_size(self):
+        return (self.field_offset[0] + FIELD[0], FIELD[1])
+
     def find_window(self):
         self.window = xdotool("search", "--sync", "--name", "^Введите выражение").split()[0]
 
     def start_field(self, x, y, width, height):
-        return (x + 300, y, width - 300, height)  # the controls' caret blinks
+        controls, = scaled(300)
+        return (x + controls, y, width - controls, height)  # the controls' caret blinks
 
     def type_text(self, text):
-        xdotool("mousemove", "--window", self.window, 100, 12, "click", 1, "key", "ctrl+a",
+        xdotool("mousemove", "--window", self.window, *scaled(100, 12), "click", 1, "key", "ctrl+a",
                 "BackSpace", "type", "--delay", 2, text)
 
     def show_functions(self):
         self.type_text(self.text)
         xdotool("key", "Return")
 
-    def prepare_new_text(self):
+    def prepare_new_text(self, grabber):
         self.type_text(self.new_text[:-1])
 
     def enter_new_text(self):
@@ -126,17 +165,45 @@ class Corvale(Program):
 
 class KmPlot(Program):
     name = "KmPlot"
-    field_offset = (440, 58)  # the function dock on the left, menu and tool bars above
-    window_size = (440 + FIELD[0], 58 + FIELD[1] + 28)
     zoom_key = ["keydown", "ctrl"]  # the wheel alone scrolls nothing; with Ctrl it zooms
     def start_field(self, x, y, width, height):
         return (x, y, width, height)
     functions = ["f(x)=sin(x)", "g(x)=cos(x)", "h(x)=x*x/4"]
     new_text = "h(x)=x*x/5"
-    equation_box = (190, 542)  # in the dock, at the window size above
+    WHITE = 0xFFFFFF
 
     def command(self):
         return ["kmplot"]
+
+    @property
+    def field_offset(self):
+        return tuple(scaled(440, 58))  # the function dock on the left, menu and tool bars above
+
+    @property
+    def window_size(self):
+        return (self.field_offset[0] + FIELD[0], self.field_offset[1] + FIELD[1] + scaled(28)[0])
+
+    def equation_box(self, grabber):
+        """The middle of the dock's equation box, found on the screen: down a column that
+        crosses the list of functions and then the box (both white), the first white run of a
+        box's height below one of the list's. The dock's parts grow with the window, so the
+        box lies lower in a larger one."""
+        x, = scaled(300)
+        column = grabber.column(x, 0, self.window_size[1])
+        runs, start = [], None
+        for y, pixel in enumerate([*column, 0]):
+            if pixel == self.WHITE and start is None:
+                start = y
+            elif pixel != self.WHITE and start is not None:
+                runs.append((start, y - start))
+                start = None
+        low, high, list_height = scaled(12, 40, 100)
+        below_list = False
+        for top, height in runs:
+            if below_list and low <= height <= high:
+                return x, top + height // 2
+            below_list = below_list or height > list_height
+        raise RuntimeError("KmPlot's equation box is not on the screen")
 
     def find_window(self):
         self.window = xdotool("search", "--sync", "--onlyvisible", "--class",
@@ -149,9 +216,10 @@ class KmPlot(Program):
                             "--method", "org.kde.kmplot.Parser.addFunction", function, ""],
                            check=True, capture_output=True, env=self.env)
 
-    def prepare_new_text(self):
+    def prepare_new_text(self, grabber):
         # The last function added is the one in the dock's equation box.
-        xdotool("mousemove", "--window", self.window, *self.equation_box, "click", 1, "key",
+        xdotool("mousemove", "--window", self.window, *self.equation_box(grabber), "click", 1,
+                "key",
                 "ctrl+a", "BackSpace", "type", "--delay", 2, self.new_text[:-1])
 
     def enter_new_text(self):
@@ -200,7 +268,7 @@ def run_gestures(program, grabber, figures):
         settle(lambda: program.resize(width * 3 // 4, height * 3 // 4)))
     figures["resize back, settle"].append(settle(lambda: program.resize(width, height)))
 
-    program.prepare_new_text()
+    program.prepare_new_text(grabber)
     time.sleep(0.3)
     figures["a new text: its last key and Enter, settle"].append(
         settle(program.enter_new_text))
@@ -217,6 +285,7 @@ def run_gestures(program, grabber, figures):
     figures["fast pan, settle"].append(
         settle(lambda: xdotool("mousemove", "--window", program.window, x, y, "mousedown", 1,
                                *fast, "mouseup", 1)))
+    figures[PEAK_RSS].append(peak_rss_mb(pid))
     program.stop()
 
 
@@ -276,14 +345,16 @@ def print_table(figures_by_program, runs):
     """One row a figure: every program's median, then each Corvale's ratio to KmPlot."""
     kmplot = figures_by_program["KmPlot"]
     ours = [name for name in figures_by_program if name != "KmPlot"]
-    print(f"medians of {runs} interleaved runs; field {FIELD[0]}x{FIELD[1]}")
+    print(f"medians of {runs} interleaved runs; field {FIELD[0]}x{FIELD[1]} device pixels on a "
+          f"{SCREEN.rsplit('x', 1)[0]} screen, scale {SCALE}")
     ratios = [f"{name} / KmPlot" if len(ours) > 1 else "ratio" for name in ours]
     print("| figure | " + " | ".join([*ours, "KmPlot", *ratios]) + " |")
     print("|---|" + "---|" * (2 * len(ours) + 1))
     for figure in kmplot:
         theirs = statistics.median(kmplot[figure])
         medians = [statistics.median(figures_by_program[name][figure]) for name in ours]
-        cells = [f"{m:.1f} ms" for m in [*medians, theirs]]
+        unit = "MB" if figure == PEAK_RSS else "ms"
+        cells = [f"{m:.1f} {unit}" for m in [*medians, theirs]]
         cells += [f"{m / theirs:.2f}" if theirs > 0 else "-" for m in medians]
         print(f"| {figure} | " + " | ".join(cells) + " |")
     # A clock tick is 10 ms, 3.3 ms per s over the idle 3 s: the median hides how often one
@@ -305,7 +376,10 @@ def main():
     parser.add_argument("--program-cores", default="0-2")
     parser.add_argument("--driver-cores", default="3-5")
     parser.add_argument("--display", type=int)
+    parser.add_argument("--setting", choices=SETTINGS, default="1080p")
     options = parser.parse_args()
+    global FIELD, SCREEN, SCALE
+    SCREEN, FIELD, SCALE = SETTINGS[options.setting]
     if options.install_kmplot:
         install_kmplot()
     for tool in ("Xvfb", "xdotool", "kmplot", "dbus-daemon", "gdbus", "taskset"):
@@ -318,6 +392,9 @@ def main():
     env = {**os.environ, "DISPLAY": display, "XDG_RUNTIME_DIR": work, "HOME": work}
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("WAYLAND_DISPLAY", None)
+    env.pop("QT_SCALE_FACTOR", None)
+    if SCALE != 1:
+        env["QT_SCALE_FACTOR"] = str(SCALE)
     bus_address, bus_pid = start_session_bus(options.driver_cores, env)
     env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
     os.environ.update(env)
@@ -349,8 +426,8 @@ def _empty_figures():
     return {name: [] for name in (
         "CPU per pan step, paced at 16 ms", "resize to a smaller window, settle",
         "resize back, settle", "a new text: its last key and Enter, settle", "wheel, 5 notches, settle",
-        "fast pan, settle", "start-up to the first picture, settled", "idle CPU, ms per s",
-        RESTING)}
+        "fast pan, settle", "start-up to the first picture, settled", PEAK_RSS,
+        "idle CPU, ms per s", RESTING)}
 
 
 if __name__ == "__main__":

@@ -114,6 +114,10 @@ void show_all_funcs() {
     w.pass_owed = true;
     user::PostMessageA(w.form.handle, user::WM_COMMAND, w.owed_pass_command, 0);
   }
+  if (!w.state->doing_graph) {
+    // Drawn over whole, or shown already: a stretch from it still held is made as it goes.
+    w.replaced_picture = winapi::bitmaps::tbitmap();
+  }
 }
 
 forms::thandler_result on_owed_pass(forms::tmessage&) {

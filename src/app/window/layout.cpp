@@ -106,13 +106,16 @@ void resize_buf(int newx, int newy) {
   const std::optional<tresize_zoom> zoom = resize_zoom(s.dp.buf_size, {newx, newy});
   // The picture is replaced at once, so the old one moves out for the stretched preview
   // instead of being copied.
-  const winapi::bitmaps::tbitmap old = std::move(s.buf);
+  winapi::bitmaps::tbitmap old = std::move(s.buf);
   s.make_picture(newx, newy, form_pixel_ratio());
   // Even at an unchanged size and view, a running pass must start over on
   // the picture that replaced the one it was drawing into.
   s.restart_running_pass();
   if (zoom) {
-    chg_scale(zoom->about, zoom->factor, old);
+    // The stretch waits in the new picture, reading the old one, until something looks.
+    winapi::bitmaps::tbitmap& replaced = window().replaced_picture;
+    replaced = std::move(old);
+    chg_scale(zoom->about, zoom->factor, replaced);
   }
 }
 

@@ -49,6 +49,9 @@ struct main_window {
   bool pass_owed = false;
   std::uint16_t owed_pass_command = 0;
   plot_state* state = nullptr;  // the dictionary, list, picture and view, while run runs
+  // The picture a resize replaced, kept until the pass that follows ends: its stretched preview
+  // is made from it only if something looks before that pass has drawn over it.
+  winapi::bitmaps::tbitmap replaced_picture;
 };
 
 // The one instance.

@@ -72,9 +72,14 @@ BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sou
   before_reading(*source);
   settle(dc);
   dc->before_change();
-  stretch_block(dc->view, {x, y, std::int64_t{x} + width, std::int64_t{y} + height}, source->view,
-                {source_x, source_y, std::int64_t{source_x} + source_width,
-                 std::int64_t{source_y} + source_height});
+  const pixel_rect to{x, y, std::int64_t{x} + width, std::int64_t{y} + height};
+  const pixel_rect from{source_x, source_y, std::int64_t{source_x} + source_width,
+                        std::int64_t{source_y} + source_height};
+  if (source->kind == context_kind::memory && source->bitmap != dib_section::stock() &&
+      dc->held.hold_stretch(*dc, *source->bitmap, to, from)) {
+    return TRUE;
+  }
+  stretch_block(dc->view, to, source->view, from);
   return TRUE;
 }
 

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gdi/block_copy.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pixel_rect.h"
+#include "platform/gdi/streamed_fill.h"
 
 namespace gdi {
 namespace {
@@ -22,6 +24,22 @@ constexpr int block_columns = 64;
 // picture.
 constexpr int kept_columns = 8;
 
+// A picture this large has left the cache by the time its next pass clears it (the display
+// server's copy of it and the window's own pass through the cache too), so its blocks are
+// stored around the cache. A smaller one may still be there, and the curve's pixels set into
+// the cleared columns then find their lines in it.
+constexpr std::size_t streamed_picture_bytes = std::size_t{16} << 20;
+
+void clear_block(const pixel_view& view, const pixel_rect& block, std::uint32_t pixel) {
+  const auto picture_bytes = static_cast<std::size_t>(view.width) *
+                             static_cast<std::size_t>(view.height) * sizeof(std::uint32_t);
+  if (picture_bytes >= streamed_picture_bytes) {
+    stream_fill_rect(view, block, pixel);
+  } else {
+    fill_rect(view, block, pixel);
+  }
+}
+
 // The context of this thread whose batch holds work, so that GdiFlush finds it.
 thread_local device_context* holding = nullptr;
 
@@ -32,11 +50,11 @@ bool column_batch::continues(int column, int top, int bottom, std::uint32_t pixe
          pixel == pixel_;
 }
 
-// While a copy is held, only the column right of the cleared ones, cleared whole, keeps it
-// held.
+// While a copy or a stretch is held, only the column right of the cleared ones, cleared whole,
+// keeps it held.
 bool column_batch::clears_next_column(const device_context& dc, int column, int top,
                                       int bottom) const {
-  return shift_ && count_ == 0 && column == shift_->cleared && top == 0 && bottom == dc.view.height;
+  return previewing() && count_ == 0 && column == cleared_ && top == 0 && bottom == dc.view.height;
 }
 
 void column_batch::take_holding(device_context& dc) {
@@ -82,8 +100,8 @@ bool column_batch::hold_pixel(device_context& dc, int x, int y, std::uint32_t pi
     pixels_.push_back({x, y, pixel});
     return true;
   }
-  if (shift_ && x >= shift_->cleared) {
-    settle(dc);  // the pixel lands on the moved picture
+  if (previewing() && x >= cleared_) {
+    settle(dc);  // the pixel lands on the moved or stretched picture
   }
   return false;
 }
@@ -96,10 +114,24 @@ bool column_batch::hold_shift(device_context& dc, int dx, int dy) {
     return false;
   }
   take_holding(dc);
-  shift_ = held_shift{dx, dy, 0};
+  shift_ = held_shift{dx, dy};
+  cleared_ = 0;
   if (dx < 0) {
     kept_.resize(static_cast<std::size_t>(-dx) * static_cast<std::size_t>(view.height));
   }
+  return true;
+}
+
+bool column_batch::hold_stretch(device_context& dc, dib_section& source, const pixel_rect& to,
+                                const pixel_rect& from) {
+  settle(dc);
+  if (dc.kind != context_kind::memory || &source == dc.bitmap || source.view().empty()) {
+    return false;
+  }
+  take_holding(dc);
+  stretch_ = held_stretch{&source, to, from};
+  cleared_ = 0;
+  source.read_by(&dc);
   return true;
 }
 
@@ -107,6 +139,9 @@ void column_batch::settle(device_context& dc) {
   settle_columns(dc);
   if (shift_) {
     make_shift(dc);
+  }
+  if (stretch_) {
+    make_stretch(dc);
   }
   drop();
 }
@@ -119,19 +154,18 @@ void column_batch::settle_columns(device_context& dc) {
   if (shift_ && shift_->dx < 0) {
     keep_old_columns(dc.view, last);
   }
-  fill_rect(dc.view, {first_, top_, last, bottom_}, pixel_);
+  clear_block(dc.view, {first_, top_, last, bottom_}, pixel_);
   for (const held_pixel& p : pixels_) {
     dc.view.row(p.y)[p.x] = p.pixel;
   }
   count_ = 0;
   pixels_.clear();
-  if (shift_) {
-    shift_->cleared = last;
+  if (previewing()) {
+    cleared_ = last;
     if (last == dc.view.width) {
-      shift_.reset();  // the moved picture is covered everywhere
+      drop();  // the moved or stretched picture is covered everywhere
     }
-  }
-  if (!shift_) {
+  } else {
     drop();
   }
 }
@@ -140,7 +174,7 @@ void column_batch::settle_columns(device_context& dc) {
 // last, which the moved picture shows right of them. Old column c is kept at c mod m of its row.
 void column_batch::keep_old_columns(const pixel_view& view, int last) {
   const int m = -shift_->dx;
-  const int first = std::max(shift_->cleared, last - m);
+  const int first = std::max(cleared_, last - m);
   constexpr int rows_ahead = 32;  // rows a stride apart, which the memory's prefetch misses
   for (int y = 0; y < view.height; ++y) {
     if (y + rows_ahead < view.height) {
@@ -163,7 +197,7 @@ std::uint32_t* column_batch::kept_row(int y) {
 void column_batch::make_shift(device_context& dc) {
   const pixel_view& view = dc.view;
   const held_shift& s = *shift_;
-  const int first = s.cleared;
+  const int first = cleared_;
   const int moved_to = std::max(first, first - s.dx);  // the first column shown from in place
   const int moved_from = moved_to + s.dx;
   const int moved = view.width - std::max(moved_to, moved_from);
@@ -183,7 +217,7 @@ void column_batch::make_shift(device_context& dc) {
 // Columns from cleared on whose old pixels (m columns to their left) were kept aside.
 void column_batch::show_kept_columns(const pixel_view& view) {
   const int m = -shift_->dx;
-  const int cleared = shift_->cleared;
+  const int cleared = cleared_;
   const int first = std::max(cleared, m);  // left of m, the old pixels stay
   const int last = std::min(cleared + m, view.width);
   for (int y = 0; y < view.height && first < last; ++y) {
@@ -198,6 +232,17 @@ void column_batch::show_kept_columns(const pixel_view& view) {
   }
 }
 
+// The stretch, for the columns not cleared since: the view from cleared_ on, with `to` moved
+// with it, takes the same source pixel in every column.
+void column_batch::make_stretch(device_context& dc) {
+  const held_stretch& s = *stretch_;
+  pixel_view rest = dc.view;
+  rest.top_row += cleared_;
+  rest.width -= cleared_;
+  const pixel_rect to{s.to.left - cleared_, s.to.top, s.to.right - cleared_, s.to.bottom};
+  stretch_block(rest, to, s.source->view(), s.from);
+}
+
 void column_batch::drop() {
   if (holding != nullptr && &holding->held == this) {
     holding = nullptr;
@@ -205,6 +250,10 @@ void column_batch::drop() {
   count_ = 0;
   pixels_.clear();
   shift_.reset();
+  if (stretch_) {
+    stretch_->source->read_by(nullptr);
+    stretch_.reset();
+  }
 }
 
 void settle(device_context* dc) {

@@ -8,7 +8,9 @@
 // clears every column from the left overwrites the moved picture column by column, and the copy
 // is made only for the columns still showing it when something looks at them. Moved right, the
 // picture shows old pixels left of their columns, which the clearing reaches first: those it
-// needs are kept aside as it goes.
+// needs are kept aside as it goes. So is a stretched copy from another bitmap (a resize's
+// preview), which reads its source when it is made: the source lets it through before it
+// changes or goes.
 //
 // Everything else that touches the context's pixels lets the held work through first, and so
 // does GdiFlush before the pixel memory is read directly, so that nobody sees a picture other
@@ -18,11 +20,13 @@
 #include <optional>
 #include <vector>
 
+#include "platform/gdi/pixel_rect.h"
 #include "platform/gdi/types.h"
 
 namespace gdi {
 
 class device_context;
+class dib_section;
 struct pixel_view;
 
 class column_batch {
@@ -36,6 +40,10 @@ class column_batch {
   // Holds a copy of the whole picture onto itself from (dx, dy); false when the caller is to
   // make it.
   bool hold_shift(device_context& dc, int dx, int dy);
+  // Holds the stretch of source's `from` onto `to`, as stretch_block makes it; false when the
+  // caller is to make it.
+  bool hold_stretch(device_context& dc, dib_section& source, const pixel_rect& to,
+                    const pixel_rect& from);
   void settle(device_context& dc);
   void drop();
 
@@ -45,14 +53,18 @@ class column_batch {
     int y;
     std::uint32_t pixel;
   };
-  // The held copy: the picture shows at (x, y) the old pixel at (x + dx, y + dy). Columns left of
-  // cleared have been cleared since, full height, and no longer show it. With dx < 0 the old
-  // pixels of the -dx columns left of cleared are kept in kept_, a row of -dx words for each
-  // old row.
+  // The held copy: the picture shows at (x, y) the old pixel at (x + dx, y + dy). With dx < 0
+  // the old pixels of the -dx columns left of cleared_ are kept in kept_, a row of -dx words for
+  // each old row.
   struct held_shift {
     int dx;
     int dy;
-    int cleared;
+  };
+  // The held stretch: the picture shows source's `from` scaled onto `to`.
+  struct held_stretch {
+    dib_section* source;
+    pixel_rect to;
+    pixel_rect from;
   };
 
   bool continues(int column, int top, int bottom, std::uint32_t pixel) const;
@@ -60,7 +72,9 @@ class column_batch {
   void take_holding(device_context& dc);
   void start(device_context& dc, int column, int top, int bottom, std::uint32_t pixel);
   void settle_columns(device_context& dc);
+  bool previewing() const { return shift_ || stretch_; }
   void make_shift(device_context& dc);
+  void make_stretch(device_context& dc);
   void keep_old_columns(const pixel_view& view, int last);
   void show_kept_columns(const pixel_view& view);
   std::uint32_t* kept_row(int y);
@@ -72,6 +86,10 @@ class column_batch {
   std::uint32_t pixel_ = 0;
   std::vector<held_pixel> pixels_;
   std::optional<held_shift> shift_;
+  std::optional<held_stretch> stretch_;
+  // Columns left of this have been cleared, full height, since the held copy or stretch, and
+  // no longer show it.
+  int cleared_ = 0;
   std::vector<std::uint32_t> kept_;
 };
 

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <new>
+#include <utility>
 
+#include "platform/gdi/column_batch.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/handle_registry.h"
 #include "platform/gdi/window_client_area.h"
@@ -34,6 +36,7 @@ dib_section::dib_section(int width, int height, bool bottom_up)
       bottom_up_(bottom_up) {}
 
 dib_section::~dib_section() {
+  settle(reader_);
   if (shown_in_) {
     shown_in_->lent_going(this);
   }
@@ -48,8 +51,19 @@ void dib_section::lend_to(window_client_area& area) {
 }
 
 void dib_section::tell_change() {
-  watched_ = false;
-  shown_in_->lent_changing(this);
+  settle(reader_);
+  if (watched_) {
+    watched_ = false;
+    shown_in_->lent_changing(this);
+  }
+}
+
+// Only one context's held work reads the pixels at a time: an earlier one is let through.
+void dib_section::read_by(device_context* reader) {
+  if (reader != nullptr && reader_ != nullptr && reader_ != reader) {
+    settle(std::exchange(reader_, nullptr));
+  }
+  reader_ = reader;
 }
 
 void dib_section::forget(const window_client_area& area) {

@@ -9,6 +9,7 @@
 
 namespace gdi {
 
+class device_context;
 class window_client_area;
 
 class dib_section final : public bitmap_object {
@@ -31,10 +32,13 @@ class dib_section final : public bitmap_object {
   void lend_to(window_client_area& area);
   // Before every write into the pixels.
   void before_change() {
-    if (watched_) {
+    if (watched_ || reader_) {
       tell_change();
     }
   }
+  // The context whose held work reads these pixels, if any: it lets that work through before
+  // they change or go.
+  void read_by(device_context* reader);
   // The window is gone: it hears nothing more.
   void forget(const window_client_area& area);
 
@@ -47,6 +51,7 @@ class dib_section final : public bitmap_object {
   bool bottom_up_;
   window_client_area* shown_in_ = nullptr;  // the window lent the pixels, if any
   bool watched_ = false;                    // it has not heard of a change since
+  device_context* reader_ = nullptr;
 };
 
 }  // namespace gdi

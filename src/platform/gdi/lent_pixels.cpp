@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/gdi/cache_lines.h"
 #include "platform/gdi/copy_helper.h"
 #include "platform/gdi/window_client_area.h"
 
@@ -33,11 +34,6 @@ void copy_setting(std::uint32_t* __restrict out, const std::uint32_t* __restrict
   }
 }
 
-// How many words at out come before the first address aligned to `bytes`, at most count.
-std::size_t words_to_alignment(const std::uint32_t* out, std::size_t count, std::size_t bytes) {
-  return std::min(count, (bytes - reinterpret_cast<std::uintptr_t>(out) % bytes) % bytes / 4);
-}
-
 // As copy_setting, four words a store that bypasses the cache once out is aligned for it.
 void stream_setting_by_4(std::uint32_t* __restrict out, const std::uint32_t* __restrict in,
                          std::size_t count, std::uint32_t set_bits) {
@@ -59,7 +55,7 @@ __attribute__((target("avx512f"))) void stream_setting_by_16(std::uint32_t* __re
                                                              const std::uint32_t* __restrict in,
                                                              std::size_t count,
                                                              std::uint32_t set_bits) {
-  const std::size_t head = words_to_alignment(out, count, 64);
+  const std::size_t head = words_to_alignment(out, count, cache_line_bytes);
   copy_setting(out, in, head, set_bits);
   const __m512i bits = _mm512_set1_epi32(static_cast<int>(set_bits));
   std::size_t i = head;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
 #include "canvas.h"
+#include "platform/gdi/block_copy.h"
 #include "platform/gdi/gdi.h"
 
 namespace {
@@ -70,6 +72,29 @@ void set_pixel(gdi::HDC dc, model& expected, int x, int y) {
   expected.set(x, y, ink_word);
 }
 
+// Random drawing with the paper pen: a fixture's seed, and the column lines a curve clears
+// ahead of itself.
+class random_drawing : public ::testing::TestWithParam<unsigned> {
+ protected:
+  random_drawing() : random_(GetParam()) {}
+  ~random_drawing() override { gdi::DeleteObject(paper_pen); }
+
+  int below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+  // A line down column c from top, and the same in the model.
+  static void clear_column(canvas& picture, model& expected, int c, int top) {
+    gdi::MoveToEx(picture.dc, c, top, nullptr);
+    gdi::LineTo(picture.dc, c, height);
+    for (int y = top; y < height; ++y) {
+      expected.at(c, y) = paper_word;
+    }
+  }
+
+  const gdi::HPEN paper_pen = gdi::CreatePen(gdi::PS_SOLID, 1, paper);
+
+ private:
+  std::mt19937 random_;
+};
+
 // A curve that clears one column ahead of itself, with pixels in the column, in the one
 // before and in the one after (not cleared yet); now and then a shift of the picture (a pan
 // preview), another context drawing, a paint or a direct look at the memory. Held work must
@@ -117,12 +142,9 @@ TEST(column_batch, every_look_shows_the_picture_of_the_calls_so_far) {
 // that clears columns from the left, with random pixels, fresh moves, another context's work
 // and looks at random moments: the copy is made only where and when it is looked at, and
 // every look sees the picture the calls in their order make.
-class held_moves : public ::testing::TestWithParam<unsigned> {};
+class held_moves : public random_drawing {};
 
 TEST_P(held_moves, every_look_shows_the_picture_of_the_calls_so_far) {
-  std::mt19937 random(GetParam());
-  const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  const gdi::HPEN paper_pen = gdi::CreatePen(gdi::PS_SOLID, 1, paper);
   {
     canvas picture(width, height);
     picture.fill_distinct();
@@ -138,11 +160,7 @@ TEST_P(held_moves, every_look_shows_the_picture_of_the_calls_so_far) {
       for (int c = 0; c < columns; ++c) {
         const bool whole = below(12 * calm) > 0;
         const int top = whole ? 0 : below(height);
-        gdi::MoveToEx(picture.dc, c, top, nullptr);
-        gdi::LineTo(picture.dc, c, height);
-        for (int y = top; y < height; ++y) {
-          expected.at(c, y) = paper_word;
-        }
+        clear_column(picture, expected, c, top);
         set_pixel(picture.dc, expected, c - below(3), below(height));
         if (below(20 * calm) == 0) {
           set_pixel(picture.dc, expected, below(width), below(height));  // anywhere, even ahead
@@ -165,7 +183,6 @@ TEST_P(held_moves, every_look_shows_the_picture_of_the_calls_so_far) {
     }
     EXPECT_EQ(painted(picture), expected.words);
   }
-  gdi::DeleteObject(paper_pen);
 }
 
 INSTANTIATE_TEST_SUITE_P(seeds, held_moves, ::testing::Range(1u, 41u));
@@ -189,3 +206,92 @@ TEST(held_moves, the_picture_keeps_a_held_move_when_its_context_goes) {
 }
 
 }  // namespace
+
+// A picture larger than the cache has its held columns stored around it: from a column that
+// starts mid-line to one short of the edge, with pixels in the held columns, every word is the
+// one the calls make.
+TEST(column_batch, a_picture_larger_than_the_cache_is_cleared_to_the_same_words) {
+  constexpr int large_width = 2053;  // rows of every alignment
+  constexpr int large_height = 2050;
+  constexpr int first = 5;
+  constexpr int last = large_width - 3;
+  const gdi::HPEN paper_pen = gdi::CreatePen(gdi::PS_SOLID, 1, paper);
+  {
+    canvas picture(large_width, large_height);
+    picture.fill_distinct();
+    gdi::SelectObject(picture.dc, paper_pen);
+    for (int c = first; c < last; ++c) {
+      gdi::MoveToEx(picture.dc, c, 0, nullptr);
+      gdi::LineTo(picture.dc, c, large_height);
+      gdi::SetPixel(picture.dc, c, (c * 7) % large_height, ink);
+    }
+    for (int y = 0; y < large_height; ++y) {
+      for (int x = 0; x < large_width; ++x) {
+        const std::uint32_t expected = x < first || x >= last        ? canvas::distinct(x, y)
+                                       : y == (x * 7) % large_height ? ink_word
+                                                                     : paper_word;
+        ASSERT_EQ(picture.at(x, y), expected) << "at " << x << ", " << y;
+      }
+    }
+  }
+  gdi::DeleteObject(paper_pen);
+}
+
+// A resize's preview: another picture stretched onto this one, partly outside it, then a curve
+// that clears columns from the left with pixels, a change to the source or its end, and looks
+// at random moments. The stretch is made only where and when it is looked at, from the source
+// as it was, and every look sees the picture the calls in their order make.
+class held_stretches : public random_drawing {};
+
+TEST_P(held_stretches, every_look_shows_the_picture_of_the_calls_so_far) {
+  {
+    canvas picture(width, height);
+    picture.fill_distinct();
+    gdi::SelectObject(picture.dc, paper_pen);
+    auto source = std::make_unique<canvas>(40 + below(200), 10 + below(60));
+    for (int y = 0; y < source->height; ++y) {
+      for (int x = 0; x < source->width; ++x) {
+        source->at(x, y) = 0x00800000 | canvas::distinct(x, y);
+      }
+    }
+    const gdi::pixel_rect to{below(40) - 20, below(20) - 10, 0, 0};
+    const gdi::pixel_rect stretched{to.left, to.top, to.left + 1 + below(2 * width),
+                                    to.top + 1 + below(2 * height)};
+    model expected;
+    const gdi::pixel_view expected_view{expected.words.data(), width, height, width};
+    const gdi::pixel_view source_view{
+        source->bits + static_cast<std::ptrdiff_t>(source->height - 1) * source->width,
+        source->width, source->height, -static_cast<std::ptrdiff_t>(source->width)};
+    gdi::stretch_block(expected_view, stretched, source_view,
+                       {0, 0, source->width, source->height});
+    gdi::StretchBlt(picture.dc, static_cast<int>(stretched.left), static_cast<int>(stretched.top),
+                    static_cast<int>(stretched.right - stretched.left),
+                    static_cast<int>(stretched.bottom - stretched.top), source->dc, 0, 0,
+                    source->width, source->height, gdi::SRCCOPY);
+    const int columns = below(width + 1);
+    const int source_ends = below(100);
+    for (int c = 0; c < columns; ++c) {
+      const bool whole = below(200) > 0;  // a shorter column lets the stretch through
+      const int top = whole ? 0 : below(height);
+      clear_column(picture, expected, c, top);
+      set_pixel(picture.dc, expected, c - below(3), below(height));
+      if (source && c == source_ends) {
+        if (below(2) == 0) {
+          source.reset();
+        } else {  // drawn into: the stretch shows the source as it was
+          gdi::MoveToEx(source->dc, 0, 0, nullptr);
+          gdi::LineTo(source->dc, source->width, source->height);
+        }
+      }
+      if (below(40) == 0) {
+        ASSERT_EQ(painted(picture), expected.words) << "column " << c;
+      }
+      if (below(60) == 0) {
+        ASSERT_EQ(pixels_of(picture), expected.words) << "read after column " << c;
+      }
+    }
+    EXPECT_EQ(painted(picture), expected.words);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(seeds, held_stretches, ::testing::Range(1u, 41u));
