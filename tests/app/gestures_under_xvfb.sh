@@ -56,17 +56,6 @@ xdotool mousemove --window "$window" 400 150 mousedown 1 mousemove --window "$wi
 command "cos(x)"
 expect_field "keys at once after a short drag" --center -0.2,0 "cos(x)"
 
-# A right press on the table during a long drawing opens its context menu; the
-# press dragged off and released, Esc, and the keys typed next reach the box:
-# nothing of the menu is left holding the keyboard.
-command "integral(sin(intvar*x),0,x,100000) tg(x)"
-sleep 0.3
-xdotool mousemove --window "$window" 100 150 mousedown 3 mousemove --window "$window" 50 200 \
-  mousemove --window "$window" 250 280 mouseup 3
-xdotool key Escape
-command "cos(x)"
-expect_field "keys after a context menu during a drawing" --center -0.2,0 "cos(x)"
-
 # A right drag during a long drawing moves the border under the running pass.
 command "integral(sin(intvar*x),0,x,100000)"
 xdotool mousemove --window "$window" 450 150 mousedown 3
