@@ -8,7 +8,7 @@
 # The storm prints its seed; the same arguments with that seed replay it.
 # ctest runs the one under openbox only with CORVALE_X_STORMS=1: there keys
 # typed right after a restore and a short drag during a long drawing are
-# still lost in about 1 run in 20, not yet mended; a run that can fail on a
+# still lost in about 1 run in 10 to 20, not yet mended; a run that can fail on a
 # known fault would fail ./test at random. Without the variable it is
 # skipped (status 77).
 if [ "$3" = openbox ] && [ -z "${CORVALE_X_STORMS:-}" ] && [ -n "${CTEST_X_STORMS_GATED:-}" ]; then
