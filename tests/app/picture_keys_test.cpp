@@ -265,7 +265,7 @@ TEST_F(picture_keys, a_text_typed_after_the_open_dialog_is_answered_is_drawn_las
   const std::string file = path("opened.png");
   write_file(file, rendered("sin(x)", picture_format::png));
   run_command(slow);
-  enum class stage { dialog, drawing_behind, answered, typed } now = stage::dialog;
+  enum class stage { dialog, drawing_behind, typed } now = stage::dialog;
   QTimer user;
   QObject::connect(&user, &QTimer::timeout, [&] {
     QFileDialog* dialog = open_file_dialog();
@@ -275,9 +275,8 @@ TEST_F(picture_keys, a_text_typed_after_the_open_dialog_is_answered_is_drawn_las
     } else if (now == stage::drawing_behind && dialog && state().doing_graph) {
       auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
       name->setText(QString::fromStdString(file));
-      QTest::keyClick(name, Qt::Key_Return);
-      now = stage::answered;
-    } else if (now == stage::answered && !dialog) {
+      QTest::keyClick(name, Qt::Key_Return);  // the dialog is answered and gone
+      ASSERT_EQ(open_file_dialog(), nullptr);
       type_and_enter(w.expression, "-x");
       now = stage::typed;
     }
