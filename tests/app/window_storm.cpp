@@ -836,7 +836,7 @@ class gesture_storm {
     }
     const bool active = !input_.real_x() || QApplication::activeWindow() == w_.form;
     if (hidden() || !active || !input_.keys_go_to(w_.form)) {
-      bring_back_to_type();
+      bring_back("to type");
       return false;
     }
     return true;
@@ -851,9 +851,8 @@ class gesture_storm {
   }
 
   // A window just minimised may not say so yet while its window manager
-  // hides it: a user brings it back (again, now and then) before typing.
-  void bring_back_to_type() { bring_back("to type"); }
-
+  // hides it: a user brings it back (again, now and then) to type or to
+  // reach a dialog.
   void bring_back(const char* why) {
     const auto now = clock_type::now();
     if (now - brought_back_at_ > std::chrono::milliseconds(500)) {
