@@ -56,6 +56,17 @@ xdotool mousemove --window "$window" 400 150 mousedown 1 mousemove --window "$wi
 command "cos(x)"
 expect_field "keys at once after a short drag" --center -0.2,0 "cos(x)"
 
+# A right click on the table opens its context menu; Esc closes it, and a new
+# text typed into the expression box reaches it: the press the table left to
+# the form is not queued again for the form, which would take the keyboard.
+command "sin(x)"
+xdotool mousemove --window "$window" 100 150 click 3
+sleep 0.7
+xdotool key Escape
+sleep 0.3
+command "cos(x)"
+expect_field "keys after the table's context menu" --center -0.2,0 "cos(x)"
+
 # A right drag during a long drawing moves the border under the running pass.
 command "integral(sin(intvar*x),0,x,100000)"
 xdotool mousemove --window "$window" 450 150 mousedown 3

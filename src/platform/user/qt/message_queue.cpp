@@ -249,8 +249,11 @@ void note_focus_click(HWND control) {
   }
 }
 
+// A widget that ignores a delivered event passes the toolkit's copy of it on
+// to its parent: that copy is the same input, not a new one to queue.
 bool is_delivered_input(const QEvent* event) {
-  return event == state().delivering;
+  const QEvent* delivering = state().delivering;
+  return delivering && (event == delivering || event->type() == delivering->type());
 }
 
 }  // namespace user::detail

@@ -74,7 +74,8 @@ const QEvent* dispatched_input();
 // itself does not count.
 void note_focus_click(HWND control);
 
-// True while the toolkit is handed an event it has already queued once.
+// True while the toolkit is handed an event it has already queued once, or
+// its copy passed on to a parent of the widget that ignored it.
 bool is_delivered_input(const QEvent* event);
 
 }  // namespace user::detail
